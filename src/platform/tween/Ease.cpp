@@ -1,0 +1,23 @@
+#include "platform/tween/Ease.h"
+
+#include <glm/gtc/constants.hpp>
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/easing.hpp>
+
+float Eased(Ease ease, float t) {
+    if (t <= 0) return 0;
+    if (t >= 1) return 1;
+    switch (ease) {
+        case Ease::Linear: break;
+        case Ease::InQuad: return glm::quadraticEaseIn(t);
+        case Ease::OutQuad: return glm::quadraticEaseOut(t);
+        case Ease::InOutQuad: return glm::quadraticEaseInOut(t);
+        case Ease::OutSine: return glm::sineEaseOut(t);
+        case Ease::InOutSine: return glm::sineEaseInOut(t);
+        case Ease::OutCirc: return glm::circularEaseOut(t);
+        case Ease::InBack: return glm::backEaseIn(t);
+        case Ease::OutBack: return glm::backEaseOut(t);
+        case Ease::OutBounce: return glm::bounceEaseOut(t);
+    }
+    return t;
+}
