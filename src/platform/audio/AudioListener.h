@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 
 /// Where sounds in space are heard from: the one that was enabled last. Without one they are heard from the origin.
