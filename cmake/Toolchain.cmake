@@ -13,6 +13,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict -Wno-psabi -fpch-preprocess)
 endif()
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT)
+# SDL asks for this one; defined everywhere, one precompiled header serves every floor.
+add_compile_definitions(_REENTRANT)
 
 find_program(CCACHE ccache)
 if(CCACHE)
