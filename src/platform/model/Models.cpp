@@ -1,0 +1,70 @@
+#include "platform/model/Models.h"
+
+#include <map>
+
+#include <fmt/format.h>
+
+#include "platform/assets/Assets.h"
+#include "platform/core/Log.h"
+#include "platform/model/ModelBuilder.h"
+#include "platform/model/ModelText.h"
+#include "platform/render/Mesh.h"
+
+namespace {
+
+template <class Value>
+using ByName = std::map<std::string, Value, std::less<>>;
+
+bool Same(const Vertex& a, const Vertex& b) {
+    return a.position == b.position && a.normal == b.normal && a.color == b.color && a.uv == b.uv && a.glow == b.glow;
+}
+
+std::shared_ptr<const Mesh> Share(Mesh mesh) {
+    static std::vector<std::shared_ptr<const Mesh>> meshes;
+    for (const auto& known : meshes) {
+        if (known->indices == mesh.indices && std::ranges::equal(known->vertices, mesh.vertices, Same)) return known;
+    }
+    mesh.ComputeBounds();
+    return meshes.emplace_back(std::make_shared<const Mesh>(std::move(mesh)));
+}
+
+std::optional<std::string> ReadModel(const std::string& name) {
+    return Assets::TryRead(fmt::format("models/{}.model", name));
+}
+
+Mesh Merged(const Model& model) {
+    Mesh merged;
+    for (const ModelPart& part : model.parts) {
+        const auto first = static_cast<std::uint32_t>(merged.vertices.size());
+        for (const Vertex& vertex : part.mesh->vertices) merged.vertices.emplace_back(vertex).position += part.pivot;
+        for (std::uint32_t index : part.mesh->indices) merged.indices.push_back(first + index);
+    }
+    return merged;
+}
+
+}  // namespace
+
+namespace Models {
+
+const Model& Load(std::string_view name) {
+    static ByName<Model> models;
+    if (const auto found = models.find(name); found != models.end()) return found->second;
+
+    Model& model = models[std::string(name)];
+    try {
+        for (auto& [part, mesh] : BuildModel(std::string(name), ReadModel)) {
+            model.parts.emplace_back(std::move(part)).mesh = Share(std::move(mesh));
+        }
+    } catch (const ModelError& error) {
+        Log::Error(error.what());
+    }
+    return model;
+}
+
+std::shared_ptr<const Mesh> LoadMesh(std::string_view name) {
+    static ByName<std::shared_ptr<const Mesh>> meshes;
+    if (const auto found = meshes.find(name); found != meshes.end()) return found->second;
+    return meshes[std::string(name)] = Share(Merged(Load(name)));
+}
+
+}  // namespace Models
