@@ -61,7 +61,8 @@ protected:
 
     /// `other` began to overlap a collider of this object, and one of the two is a trigger volume.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
-    /// The object got another parent. Also called while it is inactive or still being built.
+    /// The object got another parent or another place among its siblings. Also called while it is inactive or still
+    /// being built.
     virtual void OnParentChanged() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}

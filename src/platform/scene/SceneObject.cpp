@@ -108,6 +108,7 @@ void SceneObject::SetSiblingIndex(int index) {
     } else {
         std::rotate(to, from, from + 1);
     }
+    if (from != to) ForEach<Component>([](Component& component) { component.OnParentChanged(); });
 }
 
 void SceneObject::Attach(Component& component, const void* exactType) {
