@@ -1,0 +1,19 @@
+#pragma once
+
+/// The game's sound effects.
+enum class SoundsEnum {
+    Button,
+    TeleportEnter,
+    GetHoneyFromBase,
+    OpenEgg,
+    FlowerGet,
+    NotEnoughHoney,
+    Win,
+    EggShake,
+    BeeMergeParticle,
+    BeeMergeShow,
+    SelectBeeOnMergePlatform,
+    OpenPanel,
+    /// No sound.
+    empty = 999,
+};
