@@ -8,7 +8,8 @@
 #include "platform/core/Log.h"
 #include "platform/model/ModelBuilder.h"
 #include "platform/model/ModelText.h"
-#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/SceneObject.h"
 
 namespace {
 
@@ -68,3 +69,15 @@ std::shared_ptr<const Mesh> LoadMesh(std::string_view name) {
 }
 
 }  // namespace Models
+
+void AddModel(SceneObject& parent, std::string_view name) {
+    const std::vector<ModelPart>& parts = Models::Load(name).parts;
+    std::vector<SceneObject*> objects;
+    for (const ModelPart& part : parts) {
+        SceneObject& object = (part.parent ? *objects[*part.parent] : parent).AddChild(part.name);
+        object.GetTransform().SetLocalPosition(part.pivot - (part.parent ? parts[*part.parent].pivot : Vec3(0)));
+        object.Add<MeshRenderer>(part.mesh,
+                                 part.material.empty() ? Material::Default() : Material::Load(part.material));
+        objects.push_back(&object);
+    }
+}

@@ -41,7 +41,7 @@ TEST_F(ModelsTest, ShapesAreClosedAndFaceOutwards) {
     }
 }
 
-TEST_F(ModelsTest, AnIncludingFileOverridesColoursAndEqualPartsShareAMesh) {
+TEST_F(ModelsTest, AnIncludedModelIsRecolouredPlacedAndSharesItsEqualParts) {
     WriteAsset("models/plain.model",
                "let $fur=#FF0000\nbox color=$fur\npart Arm at=1,0,0 { part Hand at=0,2,0 { box } }");
     WriteAsset("models/blue.model", "include plain at=0,0,3 $fur=#0000FF");
@@ -51,10 +51,14 @@ TEST_F(ModelsTest, AnIncludingFileOverridesColoursAndEqualPartsShareAMesh) {
     ASSERT_EQ(blue.size(), 3u);
     EXPECT_EQ(plain[0].mesh->vertices[0].color, kRed);
     EXPECT_EQ(blue[0].mesh->vertices[0].color, Color::Hex(0x0000FF));
-    EXPECT_EQ(blue[2].parent, 1u);
-    EXPECT_EQ(blue[2].pivot, Vec3(1, 2, 3));
     EXPECT_EQ(blue[2].mesh, plain[2].mesh);
     EXPECT_EQ(Models::LoadMesh("blue")->bounds.max, Vec3(1.5f, 3, 3.5f));
+
+    SceneObject& holder = SceneObject::Create("Holder");
+    AddModel(holder, "blue");
+    const SceneObject& hand = *holder.FindChild("Hand");
+    EXPECT_EQ(hand.Parent()->Name(), "Arm");
+    EXPECT_EQ(hand.GetTransform().Position(), Vec3(1, 2, 3));
 }
 
 TEST_F(ModelsTest, AMalformedFileIsLoggedWithItsNameAndLine) {
@@ -76,6 +80,8 @@ TEST_F(ModelsTest, EveryShippedModelBuilds) {
         if (file.is_directory()) continue;
         const std::string name = file.path().lexically_relative(folder).replace_extension().string();
         EXPECT_FALSE(Models::LoadMesh(name)->indices.empty()) << name;
+        // A material that a part names and that is missing logs an error.
+        AddModel(SceneObject::Create(name), name);
     }
 }
 
