@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+struct HttpRequest {
+    enum class Method { Get, Post, Head };
+
+    Method method = Method::Get;
+    std::string url;
+    /// Names and values. They follow a redirect only within the same scheme, host and port.
+    std::vector<std::pair<std::string, std::string>> headers;
+    /// Of a POST. It has no "Content-Type" unless `headers` gives one.
+    std::string body;
+    /// For the whole request with its redirects, in real time; 0 for no limit.
+    float timeoutSeconds = 30;
+};
+
+struct HttpResponse {
+    enum class Result {
+        Success,
+        ConnectionError,  ///< No answer: a refused request, no route, an untrusted certificate, the time-out.
+        StatusError,      ///< A status of 400 or above.
+        TransferError,    ///< The answer began, but did not arrive whole.
+    };
+
+    Result result = Result::Success;
+    /// 0 when no answer came.
+    int status = 0;
+    std::string body;
+    /// For the log; empty on success.
+    std::string error;
+
+    bool Succeeded() const { return result == Result::Success; }
+};

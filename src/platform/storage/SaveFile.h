@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/storage/TypeTag.h"
+
+/// The save library: whole records by key in save.json, each under a type tag (see `TypeTag::NameOf`). An instance
+/// serves one load or one save and keeps nothing in between:
+///
+///     SaveFile().Put("Option", options).Put("Level", stats).Commit();
+///
+/// No fault throws. What cannot be read is logged and kept as save.json.damaged (then .damaged.2 and so on).
+class SaveFile {
+public:
+    enum class Outcome {
+        Loaded,
+        Missing,  ///< Never saved.
+        Damaged,  ///< It cannot be read, or the file that would hold it cannot.
+    };
+
+    /// Reads the file, and finishes a replacement that a crash cut short.
+    SaveFile();
+
+    /// Whether the file holds that key, readable or not.
+    bool KeyExists(std::string_view key) const;
+
+    /// Changes `record` only when the answer is `Loaded`; fields that the file lacks get their fresh value.
+    template <class T>
+    Outcome Load(std::string_view key, T& record) {
+        return LoadWith(key, [&](const Json& tagged) { record = TypeTag::Read<T>(tagged); });
+    }
+
+    /// Makes `key` the file's first; the others keep their order. Nothing reaches the disk before `Commit`.
+    template <class T>
+    SaveFile& Put(std::string_view key, const T& record) {
+        return PutTagged(key, TypeTag::Write(record));
+    }
+
+    /// Replaces the file in one step. A failure is logged, answers false and leaves the old file whole.
+    bool Commit();
+
+    /// Keeps a copy of the file as it was read, for a caller who finds that part of it makes no sense. Only the
+    /// first call counts.
+    void SetAsideCopy();
+
+private:
+    void Open();
+    bool RecoverFromBackup();
+    void SetAside();
+    Outcome LoadWith(std::string_view key, const std::function<void(const Json&)>& read);
+    SaveFile& PutTagged(std::string_view key, Json tagged);
+    void Erase(std::string_view key);
+
+    Json::Members records;
+    /// The file's text, until a copy has been set aside.
+    std::optional<std::string> original;
+    bool damaged = false;
+    /// False while something lies on the disk that could be neither read nor put in safety.
+    bool mayReplace = true;
+};
