@@ -59,7 +59,7 @@ auto InstanceLoad(std::string address, SceneObject* parent) {
 }
 
 auto SpriteLoad(std::string address) {
-    return [address = std::move(address)] { return Sprite::Load(address); };
+    return [address = std::move(address)] { return Sprite::TryLoad(address); };
 }
 
 template <class Load, class Result>

@@ -9,7 +9,7 @@
 class Sprite;
 
 /// Objects and pictures by address. Loads end on the next frame, in the order in which they were asked for; one that
-/// fails gives null, and an unknown address is logged. Nothing is made for a caller who is gone by then.
+/// fails gives null, and a missing template is logged. Nothing is made for a caller who is gone by then.
 namespace Addressables {
 
 /// For as long as the engine runs. It takes the place of an earlier template at that address.
@@ -22,7 +22,7 @@ Pending<Ref<SceneObject>> Instantiate(std::string address, SceneObject* parent =
 /// Destroys an object that was made by address. For any other it does nothing and answers false.
 bool ReleaseInstance(SceneObject& instance);
 
-/// The address is that of `Sprite::Load`. Sprites stay with the engine and need no release.
+/// The address is that of `Sprite::TryLoad`. Sprites stay with the engine and need no release.
 void LoadSprite(std::string address, Callback<const Sprite*> done);
 Pending<const Sprite*> LoadSprite(std::string address);
 

@@ -9,7 +9,7 @@ struct HttpRequest {
 
     Method method = Method::Get;
     std::string url;
-    /// Names and values. They follow a redirect only within the same scheme, host and port.
+    /// Names and values. "Authorization" and "Cookie" follow a redirect only within the same scheme, host and port.
     std::vector<std::pair<std::string, std::string>> headers;
     /// Of a POST. It has no "Content-Type" unless `headers` gives one.
     std::string body;

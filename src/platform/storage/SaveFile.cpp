@@ -146,24 +146,29 @@ SaveFile::Outcome SaveFile::LoadWith(std::string_view key, const std::function<v
     }
 
     Erase(key);
-    Outcome outcome = Outcome::Damaged;
+    bool recovered = false;
     Log::Guarded([&] {
-        for (const std::string_view suffix : {kTemporary, kBackup}) {
-            try {
-                const Json backup = Json::Parse(FileSystem::Current().Read(SavePath(suffix)).value_or(""));
-                read(backup.At(key));
-                PutTagged(key, backup.At(key));
-                outcome = Outcome::Loaded;
-                break;
-            } catch (const JsonError&) {
-                continue;
-            }
-        }
+        recovered = LoadFromBackup(key, read);
         SetAside();
     });
     const std::string message = fmt::format("{}: the record \"{}\" is damaged: {}", kFileName, key, reason);
-    outcome == Outcome::Loaded ? Log::Warning(message + "; its backup serves") : Log::Error(message);
-    return outcome;
+    recovered ? Log::Warning(message + "; its backup serves") : Log::Error(message);
+    return recovered ? Outcome::Loaded : Outcome::Damaged;
+}
+
+bool SaveFile::LoadFromBackup(std::string_view key, const std::function<void(const Json&)>& read) {
+    for (const std::string_view suffix : {kTemporary, kBackup}) {
+        if (auto json = ParseRecords(FileSystem::Current().Read(SavePath(suffix)))) backups.push_back(std::move(*json));
+    }
+    return std::ranges::any_of(backups, [&](const Json& backup) {
+        try {
+            read(backup.At(key));
+            PutTagged(key, backup.At(key));
+            return true;
+        } catch (const JsonError&) {
+            return false;
+        }
+    });
 }
 
 SaveFile& SaveFile::PutTagged(std::string_view key, Json tagged) {

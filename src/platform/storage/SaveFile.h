@@ -51,10 +51,13 @@ private:
     bool RecoverFromBackup();
     void SetAside();
     Outcome LoadWith(std::string_view key, const std::function<void(const Json&)>& read);
+    bool LoadFromBackup(std::string_view key, const std::function<void(const Json&)>& read);
     SaveFile& PutTagged(std::string_view key, Json tagged);
     void Erase(std::string_view key);
 
     Json::Members records;
+    /// Read when a record proves damaged, and kept for the next one: mending the file removes them from the disk.
+    std::vector<Json> backups;
     /// The file's text, until a copy has been set aside.
     std::optional<std::string> original;
     bool damaged = false;
