@@ -31,6 +31,11 @@ public:
     /// appeared. Queries find a trigger volume like any other collider.
     bool isTrigger = false;
 
+    /// The box round its shape, in the object's own space.
+    Bounds LocalBounds() const {
+        return {shape.center - shape.halfSize - shape.radius, shape.center + shape.halfSize + shape.radius};
+    }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

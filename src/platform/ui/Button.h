@@ -17,7 +17,7 @@ public:
     /// The button's face: the image that was set, else the one on its own object; null when there is neither.
     Image* GetImage() const;
     void SetImage(Image& value) { image = value; }
-    /// Drawn in place of the face's sprite while the button is not interactable. Without one the face turns grey.
+    /// Drawn in place of the face's sprite while the button is not interactable. Without one the face is dimmed.
     const Sprite* DisabledSprite() const { return disabledSprite; }
     void SetDisabledSprite(std::string_view address);
 

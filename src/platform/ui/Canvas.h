@@ -40,8 +40,8 @@ private:
 /// Scales a screen canvas so that the whole reference always fits; the canvas grows along the other axis.
 class CanvasScaler final : public Component {
 public:
-    Vec2 ReferenceResolution() const { return {540, 960}; }
-    float ScaleFor(Vec2 screenSize) const;
+    static Vec2 ReferenceResolution() { return {540, 960}; }
+    static float ScaleFor(Vec2 screenSize);
 };
 
 /// Keeps its rect, a child of a screen canvas, on the part of the screen that no notch or system bar covers.

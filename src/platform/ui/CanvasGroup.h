@@ -5,7 +5,7 @@
 /// Fades, disables or makes untouchable its object and everything below it.
 class CanvasGroup final : public Component {
 public:
-    /// At 0 nothing is drawn, but presses are still taken.
+    /// At 0 nothing is drawn and nothing can be pressed.
     float Alpha() const { return alpha; }
     void SetAlpha(float value) { alpha = value; }
 

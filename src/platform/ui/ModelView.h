@@ -2,12 +2,25 @@
 
 #include "platform/ui/Graphic.h"
 
-/// Shows the 3D objects below its object inside a panel, at its turn in the drawing order, and keeps them out of the
-/// world. They stand in the rect's own space, seen from the front without perspective: a model that is one unit high
-/// needs a scale of 100 to be 100 interface units high.
+class Camera;
+class ViewStage;
+
+/// Shows a little 3D scene in its rect, at its turn in the drawing order, without a background.
 class ModelView final : public Graphic {
 public:
-    ModelView() : Graphic(Presses::PassThrough) {}
+    /// Adds a view to `object`, with a child "Stage" for the models and a camera on it that looks from `eye` at
+    /// `target`. Both points, like the models' places, are local to the stage.
+    static ModelView& AddTo(SceneObject& object, Vec3 eye, Vec3 target = {});
+
+    /// For a stage that stands elsewhere in the scene and brings its own camera.
+    explicit ModelView(ViewStage& stage);
+
+    /// The parent for the models.
+    SceneObject& Stage() const;
+    Camera& GetCamera() const;
 
     void Paint(Painter& painter) const override;
+
+private:
+    Ref<ViewStage> stage;
 };

@@ -69,8 +69,9 @@ public:
 
     /// In the object's own space, whose origin is the pivot.
     Rect LocalRect() const { return {-size * pivot, size - size * pivot}; }
-    /// Under a screen canvas: the pixels that it covers, and a pixel in the object's own space.
-    Rect ScreenRect() const;
+    /// Under a screen canvas: the pixels that it, or a part of it, covers; and a pixel in the object's own space.
+    Rect ScreenRect() const { return ScreenRect(LocalRect()); }
+    Rect ScreenRect(const Rect& local) const;
     Vec2 ScreenToLocal(Vec2 pixel) const;
 
     /// A layout on the parent leaves this rect where it is and makes no room for it.
