@@ -63,6 +63,7 @@ void Input::BeginPress(Vec2 pixel) {
     SceneObject* hit = HitTest::ObjectAt(pixel);
     pressed = HitTest::PressTarget(hit);
     dragged = HitTest::DragTarget(hit);
+    Send(dragged, &IDragHandler::OnGrab, event);
     Send(pressed, &IPointerDownHandler::OnPointerDown, event);
 }
 

@@ -17,6 +17,8 @@ constexpr float kUnlimited = std::numeric_limits<float>::max();
 constexpr float kSlack = 0.25f;
 constexpr float kShrinkStep = 0.5f;
 constexpr float kWidestOutline = 0.2f;
+/// Ems added round every stroke: even the bold cut is thin beside the chunky art.
+constexpr float kExtraWeight = 0.012f;
 /// In ems below the middle of a line: half the height of a capital.
 constexpr float kBaselineDrop = 0.38f;
 
@@ -114,8 +116,8 @@ void Label::Paint(Painter& painter) const {
     };
 
     // All outlines go first, or each would bite into the letter before it.
-    if (outlineWidth > 0) paintGlyphs(outlineColor.WithAlpha(outlineColor.a * Alpha()), outlineWidth);
-    paintGlyphs(GetColor(), 0);
+    if (outlineWidth > 0) paintGlyphs(outlineColor.WithAlpha(outlineColor.a * Alpha()), kExtraWeight + outlineWidth);
+    paintGlyphs(GetColor(), kExtraWeight);
     ForEachSymbol(laid, block, alignment.x, [&](const TextLayout::Symbol& symbol, Vec2 pen) {
         if (!symbol.sprite) return;
         const float side = TextLayout::kSpriteSize * em;

@@ -47,6 +47,8 @@ public:
 /// first movement; on another it begins after a few pixels, and ends the press without a click.
 class IDragHandler : public virtual IPointerHandler {
 public:
+    /// The pointer went down where a drag would come to this handler.
+    virtual void OnGrab(const PointerEvent& /*event*/) {}
     virtual void OnBeginDrag(const PointerEvent& /*event*/) {}
     virtual void OnDrag(const PointerEvent& event) = 0;
     virtual void OnEndDrag(const PointerEvent& /*event*/) {}

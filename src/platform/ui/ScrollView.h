@@ -19,6 +19,7 @@ public:
 private:
     void OnDisable() override;
     void OnLateUpdate() override;
+    void OnGrab(const PointerEvent& /*event*/) override { StopMovement(); }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& /*event*/) override { dragging = false; }

@@ -7,6 +7,7 @@
 #include "platform/ui/InterfaceTweens.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/ModelView.h"
 #include "platform/ui/ScreenQuery.h"
 #include "platform/ui/ScrollView.h"
 
@@ -119,4 +120,17 @@ TEST_F(DrawingTest, TextsBehindABackdropAreNotListed) {
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, "Title");
     EXPECT_FLOAT_EQ(texts[0].fontSize, 15);
+}
+
+TEST_F(DrawingTest, AModelViewTakesItsTurnBetweenTheImagesOfItsPanel) {
+    SceneObject& panel = Box(root, "Panel", {20, 20}, {400, 400});
+    panel.Add<Image>();
+    ModelView::AddTo(Box(panel, "View", {10, 10}, {200, 100}), {0, 1, -4});
+    Box(panel, "Frame", {}, {50, 50}).Add<Image>();
+
+    const DrawList& list = Drawn();
+    ASSERT_EQ(list.StageCount(), 1u);
+    EXPECT_EQ(list.StageAt(0).quadsBehind, 1u);
+    EXPECT_EQ(Edges(list.StageAt(0).rect), "30 30 230 130");
+    EXPECT_EQ(list.World(), nullptr) << "the stage's camera is not a main one";
 }

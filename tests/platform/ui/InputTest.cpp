@@ -191,6 +191,14 @@ TEST_F(InputTest, ADragFromAButtonScrollsCoastsAndSpringsBackWithoutAClick) {
     EXPECT_GT(furthest, 700);
     EXPECT_EQ(scroll(), 700);
     EXPECT_EQ(ReachOf("Icon"), Reach::Hidden);
+
+    input.Press({200, 350});
+    input.Move({200, 250});
+    Step();
+    input.Release();
+    Tap({200, 250});
+    Pass(1);
+    EXPECT_NEAR(scroll(), 600, 0.01f) << "a touch stops the coasting";
 }
 
 TEST_F(InputTest, ADropdownOpensItsListAndReportsTheChoice) {
