@@ -17,7 +17,7 @@ Image& Shape(Node parent, std::string_view address, const Spot& spot = Fill(), C
 Image& FloatingIcon(Node parent, std::string_view address, const Spot& spot);
 /// Slowly turning rays in a glow, to stand behind a prize. The spot should be square.
 SceneObject& Sunburst(Node parent, const Spot& spot, Color color = Color::Hex(0xFFD75A));
-/// A hand that keeps tapping `offset` away from the middle of `parent`.
+/// A hand that keeps tapping `offset` away from the middle of `parent`. Whatever comes after `parent` is drawn over it.
 SceneObject& PointingHand(Node parent, Vec2 offset = {0, 0});
 
 }  // namespace kit

@@ -67,6 +67,7 @@ inline constexpr float kAreaWidth = 540;
 
 /// The column in which controls stand, under a parent that covers the window: always 540 wide and centred, and as high
 /// as the safe part of the screen (960 at 9:16 and in anything wider, 1260 at 9:21). Backdrops go outside it.
+/// A wide window shows what lies beside it, so a part that hides by sliding sideways has to go far, or fade.
 SceneObject& Area(Node parent);
 
 }  // namespace kit
