@@ -22,16 +22,21 @@ void AddClouds(SceneObject& screen) {
 }
 
 void AddLogo(SceneObject& screen) {
-    constexpr float kSize = 72;
-    constexpr float kOutline = 0.14f;
-    const auto addName = [&](float y, Color color) {
-        kit::Outlined(screen, "Glimmerfen", kit::Center(0, y, 520, 110), kSize)
-            .SetOutline(kit::kInk, kOutline)
-            .SetColor(color);
+    struct Layer {
+        float y;
+        Color color;
+        float thickening;
     };
-    // The lower copy gives the letters a lip like the buttons'.
-    addName(268, kit::kInk);
-    addName(275, Color::Hex(0xFFCF3F));
+    // From the back: copies of the name give the letters an outline and a lip like the buttons'.
+    constexpr Layer kLayers[] = {{268, kit::kInk, 0.11f},
+                                 {275, kit::kInk, 0.11f},
+                                 {271, Color::Hex(0xE8860F), 0.04f},
+                                 {275, Color::Hex(0xFFD23F), 0.035f}};
+    for (const Layer& layer : kLayers) {
+        kit::Title(screen, "Glimmerfen", kit::Center(0, layer.y, 520, 110), 72)
+            .SetOutline(layer.color, layer.thickening)
+            .SetColor(layer.color);
+    }
     kit::Icon(screen, "ui/sparkle", kit::Center(226, 318, 40, 40))
         .GetObject()
         .Add<kit::IdleMotion>(kit::Motion{.swell = 0.3f, .seconds = 1.3f});
