@@ -26,6 +26,7 @@ public:
     Color background = Color::Hex(0xC4ECF7);
     Lighting lighting;
 
+    bool OnStage() const { return onStage; }
     /// The screen's width over its height.
     float Aspect() const;
     /// `fieldOfView` and `orthographicSize` as they come out on the screen's present shape.

@@ -5,7 +5,8 @@
 
 /// The light that a camera sees its scene in. The default is a sunny late morning.
 struct Lighting {
-    /// Towards the sun, in the world; any length.
+    /// Towards the sun, at any length: in the world, or on a stage relative to the camera, so that a model shown
+    /// from any side is lit from the front.
     Vec3 sunDirection{-0.5f, 0.8f, -0.42f};
     Color sun{0.46f, 0.40f, 0.27f, 1};
     /// The soft light on what faces up, and on what faces down.

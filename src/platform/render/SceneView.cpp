@@ -26,6 +26,7 @@ void SceneView::Begin(const Camera& camera, float aspect) {
     forward = transform.Forward();
     viewProjection = camera.ViewProjection(aspect);
     lighting = camera.lighting;
+    if (camera.OnStage()) lighting.sunDirection = transform.Rotation() * lighting.sunDirection;
     background = camera.background;
 
     const Mat4 rows = glm::transpose(viewProjection);
@@ -65,7 +66,7 @@ void SceneView::AddMesh(const std::shared_ptr<const Mesh>& mesh, const Material&
     if (tint.a <= 0 || axes == glm::mat3(0) || mesh->indices.empty()) return;
 
     const Material::Look& look = material.GetLook();
-    const bool fading = look.blend == Material::Blend::Opaque && tint.a < 1;
+    const bool fading = look.blend == Material::Blend::Opaque && tint.a * material.MainColor().a < 1;
     const Mat4 rows = glm::transpose(placement);
     items.push_back({.batch = {&mesh, &look, fading ? Material::Blend::Alpha : look.blend, glm::determinant(axes) < 0},
                      .instance = {{rows[0], rows[1], rows[2]}, material.MainColor(), tint},
