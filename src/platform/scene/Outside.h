@@ -24,6 +24,14 @@ struct ScreenShape {
     Rect SafeArea() const { return {{0, bottomInset}, {size.x, size.y - topInset}}; }
 };
 
+/// How capable the device is. The figures are only asked of a handheld.
+struct DeviceSpecs {
+    bool handheld = false;
+    int systemMegabytes = 0;
+    int graphicsMegabytes = 0;
+    int processorCores = 0;
+};
+
 /// Everything that the engine knows of the world outside the program. A program fills it from its device.
 struct Outside {
     std::filesystem::path assetFolder;
@@ -39,6 +47,7 @@ struct Outside {
     std::string decimalSeparator = ".";
 
     ScreenShape screen;
+    DeviceSpecs specs;
 
     /// Null on a device without sound.
     std::shared_ptr<AudioOutput> audio;

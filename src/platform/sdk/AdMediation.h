@@ -10,6 +10,8 @@
 #include "platform/core/Event.h"
 
 enum class AdFormat { Rewarded, Interstitial, Banner, MediumRectangle };
+inline constexpr std::array kAdFormats{AdFormat::Rewarded, AdFormat::Interstitial, AdFormat::Banner,
+                                       AdFormat::MediumRectangle};
 
 enum class BannerPosition {
     TopLeft,
@@ -76,9 +78,6 @@ struct AdCallbacks {
     Event<const AdRecord&> RewardReceived;
     Event<const AdRecord&> Hidden;
     Event<const AdRecord&> RevenuePaid;
-
-    /// Ends every subscription of `owner`.
-    void Unsubscribe(const Object& owner);
 };
 
 /// An ad-mediation SDK. Its callbacks come on the main thread, and never from within the call that caused them.
@@ -115,5 +114,5 @@ public:
     virtual void SetBannerShown(const std::string& adUnit, bool shown) = 0;
 
 private:
-    std::array<AdCallbacks, 4> callbacks;
+    std::array<AdCallbacks, kAdFormats.size()> callbacks;
 };

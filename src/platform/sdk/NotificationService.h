@@ -1,10 +1,10 @@
 #pragma once
 
-#include <chrono>
 #include <optional>
 #include <string>
 
 #include "platform/core/Color.h"
+#include "platform/core/DateTime.h"
 
 struct NotificationChannel {
     enum class Importance { None = 0, Low = 2, Default = 3, High = 4 };
@@ -25,7 +25,8 @@ struct Notification {
     std::optional<int> id;
     std::string title;
     std::string body;
-    std::chrono::local_seconds deliveryTime;
+    /// Local time.
+    DateTime deliveryTime;
     std::string smallIcon;
     std::string largeIcon;
     Color accentColor;

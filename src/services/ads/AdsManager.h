@@ -95,7 +95,7 @@ private:
     EResultCode ShowIfLoaded(EAdType type, Ref<SceneObject> instigator, Callback<bool> onEnd, std::string placement);
     void ShowAdInner(EAdType type, std::string placement);
     void Display(EAdType type);
-    void EndAd(std::optional<AdInfo> info, bool success);
+    void EndAd(bool success);
 
     bool CooldownElapsed() const;
     void RestartInterCooldown();

@@ -1,6 +1,6 @@
 #include "services/ads/PlacementType.h"
 
-#include <boost/describe.hpp>
+#include "platform/core/EnumNames.h"
 
 BOOST_DESCRIBE_ENUM(PlacementType, get_golden_flower, get_multiply_honey, get_super_bee, open_egg, open_chest,
                     unblock_cart, update_player_speed, update_conversion_rate, update_worker_speed,
@@ -8,4 +8,4 @@ BOOST_DESCRIBE_ENUM(PlacementType, get_golden_flower, get_multiply_honey, get_su
                     ignore_egg_ad, cooldown_open_cells, reject_golden_flower, reject_multiply_honey, reject_super_bee,
                     merge_three_bee, screen, end_merge, upgrade_crafted_bee)
 
-std::string PlacementName(PlacementType placement) { return boost::describe::enum_to_string(placement, ""); }
+std::string PlacementName(PlacementType placement) { return EnumName(placement); }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,7 +57,7 @@ private:
     void OnForegrounding();
     void OnBackgrounding();
     void ScheduleReminders();
-    void CreateAndSchedule(NotificationType type, std::chrono::local_seconds deliveryTime);
+    void CreateAndSchedule(NotificationType type, DateTime deliveryTime);
     bool ExpectInitialized() const;
 
     NotificationService* Platform = nullptr;

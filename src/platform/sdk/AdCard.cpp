@@ -1,0 +1,117 @@
+#include "platform/sdk/AdCard.h"
+
+#include "platform/core/Time.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/tween/Ease.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
+
+namespace {
+
+/// Above everything of the app's own.
+constexpr int kSortingOrder = 30000;
+constexpr float kEntranceSeconds = 0.45f;
+
+constexpr Color kInk = Color::Hex(0x4A2C14);
+constexpr Color kCream = Color::Hex(0xFFF6DF);
+constexpr Color kHoney = Color::Hex(0xFFB81F);
+constexpr Color kAdBlue = Color::Hex(0x2478D4);
+
+const Vec2 kJarPlace{0, 10};
+const Vec2 kBeePlaces[] = {{-165, 235}, {180, -150}};
+const Vec2 kSparklePlaces[] = {{150, 230}, {-205, 40}, {210, 90}, {-150, -200}, {30, 295}};
+const Vec2 kBarSize{340, 28};
+
+RectTransform& AddImage(SceneObject& parent, std::string_view sprite, Color tint = kWhite) {
+    RectTransform& rect = RectTransform::Create(parent, std::string(sprite));
+    rect.GetObject().Add<Image>(sprite, tint);
+    return rect;
+}
+
+RectTransform& AddImage(SceneObject& parent, std::string_view sprite, Vec2 place, Vec2 size, Color tint = kWhite) {
+    return AddImage(parent, sprite, tint).Place(Anchor::kCenter, place, size);
+}
+
+void Roll(RectTransform& rect, float degrees) { rect.GetTransform().SetLocalRotation(Euler({0, 0, degrees})); }
+
+}  // namespace
+
+AdCard& AdCard::Show(std::function<void(bool)> onEnd) {
+    SceneObject& root = SceneObject::Create("Advertisement");
+    root.KeepAcrossScenes();
+    Canvas::AddScreen(root, kSortingOrder);
+    AddImage(root, "ad/backdrop").Stretch();
+
+    AdCard& card = root.Add<AdCard>();
+    card.onEnd = std::move(onEnd);
+    card.BuildPoster(root);
+    SceneObject& safeArea = RectTransform::Create(root, "SafeArea").Stretch().GetObject();
+    safeArea.Add<SafeAreaFitter>();
+    card.BuildControls(safeArea);
+    card.Animate();
+
+    Engine::Current().HoldGameBehind(root);
+    return card;
+}
+
+void AdCard::BuildPoster(SceneObject& parent) {
+    rays = AddImage(parent, "ui/rays", kJarPlace, Vec2(760), kWhite.WithAlpha(0.3f));
+    AddImage(parent, "ui/glow", kJarPlace, Vec2(560), Color::Hex(0xFFF1B8, 0.8f));
+    jar = AddImage(parent, "ad/jar", kJarPlace, {320, 380});
+    for (Vec2 place : kSparklePlaces) sparkles.emplace_back(AddImage(parent, "ui/sparkle", place, Vec2(48), kCream));
+    for (Vec2 place : kBeePlaces) bees.emplace_back(AddImage(parent, "art/player_bee", place, Vec2(132)));
+    bees.back()->GetTransform().SetLocalScale({-0.8f, 0.8f, 1});
+}
+
+void AdCard::BuildControls(SceneObject& parent) {
+    SceneObject& dial = AddImage(parent, "ui/circle", kInk).Place(Anchor::kTopLeft, {20, -20}, Vec2(72)).GetObject();
+    ring = AddImage(dial, "ui/ring", kHoney).Stretch(Insets::All(5)).GetObject().Get<Image>();
+    ring->SetFillMethod(FillMethod::Radial);
+    countdown = RectTransform::Create(dial, "AdCountdown").Stretch().GetObject().Add<Label>("", 30, kCream);
+
+    SceneObject& mark = AddImage(parent, "ui/button_blue").Place(Anchor::kTop, {0, -26}, {92, 60}).GetObject();
+    AddImage(mark, "icons/play", {0, 3}, Vec2(42));
+
+    SceneObject& close = AddImage(parent, "ui/button_red").Place(Anchor::kTopRight, {-20, -20}, Vec2(72)).GetObject();
+    close.SetName("AdClose");
+    AddImage(close, "icons/close", {0, 3}, Vec2(38));
+    close.Add<Button>().OnClick.Subscribe(*this, [this] { End(/*watched=*/false); });
+
+    SceneObject& bar =
+        AddImage(parent, "ui/pill", kInk).Place(Anchor::kBottom, {-24, 84}, kBarSize + Vec2(10)).GetObject();
+    AddImage(bar, "ui/pill", {}, kBarSize, kCream);
+    progress = AddImage(bar, "ui/pill", kAdBlue).Place(Anchor::kLeft, {5, 0}, kBarSize);
+    gift = AddImage(bar, "ad/gift", {kBarSize.x / 2 + 22, 12}, Vec2(96));
+}
+
+void AdCard::OnUpdate() {
+    elapsed += Time::RealDelta();
+    if (elapsed >= kSeconds) return End(/*watched=*/true);
+    Animate();
+}
+
+void AdCard::Animate() {
+    const float done = elapsed / kSeconds;
+    ring->SetFillAmount(1 - done);
+    countdown->SetText(std::to_string(static_cast<int>(std::ceil(kSeconds - elapsed))));
+    progress->SetSize({Lerp(kBarSize.y, kBarSize.x, done), kBarSize.y});
+    Roll(*gift, 9 * done * std::sin(11 * elapsed));
+
+    Roll(*rays, -12 * elapsed);
+    Roll(*jar, 3 * std::sin(2.2f * elapsed));
+    jar->GetTransform().SetLocalScale(0.6f + 0.4f * Eased(Ease::OutBack, Clamp01(elapsed / kEntranceSeconds)));
+    for (std::size_t i = 0; i < bees.size(); ++i) {
+        const float phase = 2.4f * elapsed + 2.0f * i;
+        bees[i]->SetAnchoredPosition(kBeePlaces[i] + Vec2(16 * std::cos(phase), 10 * std::sin(2 * phase)));
+    }
+    for (std::size_t i = 0; i < sparkles.size(); ++i) {
+        sparkles[i]->GetTransform().SetLocalScale(0.7f + 0.35f * std::sin(4 * elapsed + 1.7f * i));
+    }
+}
+
+void AdCard::End(bool watched) {
+    GetObject().DestroyNow();
+    onEnd(watched);
+}
