@@ -1,0 +1,45 @@
+#include "scenes/bees/BeeBearing.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/core/Time.h"
+#include "platform/model/Models.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/SceneObject.h"
+#include "world/bees/AgentMover.h"
+
+namespace {
+
+// The shares of what is left that the heading and the lean make up per second.
+constexpr float kHeadingRate = 14;
+constexpr float kLeanRate = 10;
+/// Degrees of lean for each degree that the model still has to turn.
+constexpr float kLeanPerDegree = 1.1f;
+constexpr float kSteepestLean = 40;
+
+}  // namespace
+
+void BeeBearing::OnParentChanged() {
+    if (GetObject().GetInParents<AgentMover>()) return;
+    SetEnabled(false);
+    GetObject().Require<Animator>().onRealTime = true;
+    for (const ModelPart& part : Models::Load(model + "_showcase").parts) {
+        GetObject().FindChild(part.name)->Require<MeshRenderer>().mesh = part.mesh;
+    }
+}
+
+void BeeBearing::OnLateUpdate() {
+    const Vec4& forward = GetObject().Parent()->GetTransform().LocalToWorld()[2];
+    const float wanted = glm::degrees(std::atan2(forward.x, forward.z));
+    const float behind =
+        Lerp(std::remainder(heading.value_or(wanted) - wanted, 360.0f), 0.0f, kHeadingRate * Time::Delta());
+    heading = wanted + behind;
+    lean = Lerp(lean, std::clamp(behind * kLeanPerDegree, -kSteepestLean, kSteepestLean), kLeanRate * Time::Delta());
+    // Ends the decay, which would otherwise go on into the processor's slow, tiny numbers.
+    if (std::abs(behind) + std::abs(lean) < 0.01f) {
+        heading = wanted;
+        lean = 0;
+        GetTransform().SetLocalRotation({});
+    } else {
+        GetTransform().SetLocalRotation(Euler({0, behind, lean}));
+    }
+}
