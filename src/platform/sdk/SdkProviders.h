@@ -6,6 +6,7 @@ class AdMediation;
 class AppAnalytics;
 class Attribution;
 class EventAnalytics;
+class InAppReview;
 class NotificationService;
 
 /// The outside services that a device brings along. Each one that it leaves out is served by the local provider.
@@ -15,6 +16,7 @@ struct SdkProviders {
     std::shared_ptr<Attribution> attribution;
     std::shared_ptr<AppAnalytics> appAnalytics;
     std::shared_ptr<NotificationService> notifications;
+    std::shared_ptr<InAppReview> review;
 };
 
 /// The providers in use. They last as long as the engine.
@@ -25,5 +27,6 @@ EventAnalytics& GetEventAnalytics();
 Attribution& GetAttribution();
 AppAnalytics& GetAppAnalytics();
 NotificationService& GetNotificationService();
+InAppReview& GetInAppReview();
 
 }  // namespace Sdks
