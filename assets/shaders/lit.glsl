@@ -5,7 +5,8 @@
 uniform vec4 _Glow;
 uniform vec4 _Shine;
 uniform bool twoSided;
-out vec4 shaded;
+// Without `centroid`, a sliver's colours are extrapolated to the middle of the pixel and speckle the outlines.
+centroid out vec4 shaded;
 
 void main() {
     vec3 world = Place();
@@ -20,10 +21,13 @@ void main() {
     // The sun wraps a little way round, which keeps the edge of the shade soft.
     float sun = smoothstep(-0.25, 1.0, dot(normal, sunDirection));
     vec3 light = mix(groundColor, skyColor, normal.y * 0.5 + 0.5) + sunColor * sun;
+    // A fill light at the eye keeps faces readable for a camera that looks into the sun.
+    float facing = max(dot(normal, toEye), 0.0);
+    light += sunColor * (0.4 * facing * (1.0 - sun));
     // Shade deepens a colour instead of greying it.
     vec3 lit = paint.rgb * light * mix(paint.rgb * 0.22 + 0.78, vec3(1.0), sun);
 
-    float edge = 1.0 - max(dot(normal, toEye), 0.0);
+    float edge = 1.0 - facing;
     lit += rimColor * (edge * edge * edge) * (normal.y * 0.5 + 0.5) * (paint.rgb * 0.6 + 0.4);
 
     float highlight = max(dot(normal, normalize(sunDirection + toEye)), 0.0);
@@ -38,7 +42,7 @@ void main() {
 
 #else
 
-in vec4 shaded;
+centroid in vec4 shaded;
 
 void main() { fragment = shaded; }
 

@@ -99,6 +99,7 @@ void GlRenderer::DrawScene(const SceneView& view, const Rect& rect, const Box& b
     meshes.SetView(view);
     quads.SetProjection(view.ViewProjection(), rect.Size());
     meshes.Draw(view.OpaqueBatches());
+    for (const Quad& band : view.Sky()) quads.Add(band);
     for (const Quad& shadow : view.Shadows()) quads.Add(shadow);
     quads.Flush();
     meshes.Draw(view.SeeThroughBatches());

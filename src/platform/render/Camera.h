@@ -22,8 +22,9 @@ public:
     float orthographicSize = 5;
     float nearClip = 0.5f;
     float farClip = 200;
-    /// The sky behind everything. A stage has none.
+    /// The sky behind everything, and what it deepens to above the horizon. A stage has neither.
     Color background = Color::Hex(0xC4ECF7);
+    Color zenith = Color::Hex(0x5CBCF5);
     Lighting lighting;
 
     bool OnStage() const { return onStage; }

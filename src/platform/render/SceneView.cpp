@@ -9,6 +9,11 @@
 
 namespace {
 
+/// The sky is a wall at this share of the far clip distance; the other lengths are in that distance.
+constexpr float kSkyDistance = 0.95f;
+constexpr float kHazeHeight = 0.25f;
+constexpr float kSkyReach = 5;
+
 auto BatchKey(const SceneView::Batch& batch) {
     return std::tuple(reinterpret_cast<std::uintptr_t>(batch.look), reinterpret_cast<std::uintptr_t>(batch.mesh->get()),
                       batch.blend, batch.mirrored);
@@ -37,6 +42,22 @@ void SceneView::Begin(const Camera& camera, float aspect) {
     items.clear();
     shadows.clear();
     quads.clear();
+    sky.clear();
+    if (!camera.OnStage() && !camera.orthographic && camera.zenith.a > 0) AddSky(camera);
+}
+
+void SceneView::AddSky(const Camera& camera) {
+    const float distance = camera.farClip * kSkyDistance;
+    const Vec3 ahead = Normalized(Vec3(forward.x, 0, forward.z)) * distance;
+    const auto addBand = [&](float bottom, float top, float bottomAlpha) {
+        Quad band =
+            Quad::Around(eye + ahead + kUp * distance * (bottom + top) / 2.0f, glm::cross(kUp, ahead) * kSkyReach,
+                         kUp * distance * (top - bottom) / 2.0f, nullptr, camera.zenith);
+        band.corners[0].color.a = band.corners[3].color.a = bottomAlpha;
+        if (Sees(band)) sky.push_back(band);
+    };
+    addBand(0, kHazeHeight, 0);
+    addBand(kHazeHeight, kSkyReach, camera.zenith.a);
 }
 
 bool SceneView::Sees(Vec3 center, float radius) const {

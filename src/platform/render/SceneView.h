@@ -13,8 +13,8 @@
 class Camera;
 struct Mesh;
 
-/// What one camera sees in one frame, culled, batched and in drawing order: opaque meshes, shadows, see-through
-/// meshes, then quads. It points into the scene, so it holds only until the engine steps again.
+/// What one camera sees in one frame, culled, batched and in drawing order: opaque meshes, the sky, shadows,
+/// see-through meshes, then quads. It points into the scene, so it holds only until the engine steps again.
 class SceneView {
 public:
     /// One copy of a batch's mesh.
@@ -61,6 +61,7 @@ public:
     std::span<const Instance> Instances() const { return instances; }
     std::span<const Batch> OpaqueBatches() const { return opaqueBatches; }
     std::span<const Batch> SeeThroughBatches() const { return seeThroughBatches; }
+    std::span<const Quad> Sky() const { return sky; }
     std::span<const Quad> Shadows() const { return shadows; }
     std::span<const Quad* const> Quads() const { return sortedQuads; }
     int TriangleCount() const;
@@ -72,6 +73,7 @@ private:
         float depth;
     };
 
+    void AddSky(const Camera& camera);
     bool SeesBox(Vec3 center, const glm::mat3& halfAxes) const;
     void MakeBatches(std::span<const Item*> sorted, std::vector<Batch>& batches);
 
@@ -87,6 +89,6 @@ private:
     std::vector<Batch> opaqueBatches, seeThroughBatches;
     /// For each batch under way, the depth of its nearest or farthest mesh.
     std::vector<std::pair<float, Batch>> batchesByDepth;
-    std::vector<Quad> shadows, quads;
+    std::vector<Quad> sky, shadows, quads;
     std::vector<const Quad*> sortedQuads;
 };

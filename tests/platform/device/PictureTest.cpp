@@ -133,7 +133,9 @@ TEST_F(PictureTest, SpritesStayRightWhenTheyOverflowTheAtlasOrTheScreenChanges) 
 }
 
 TEST_F(PictureTest, EveryShippedMaterialDrawsAndAMissingShaderIsNamed) {
-    SceneObject::Create("Camera").Add<Camera>().GetTransform().SetPosition({0, 0, -5});
+    Camera& camera = SceneObject::Create("Camera").Add<Camera>();
+    camera.zenith = {};
+    camera.GetTransform().SetPosition({0, 0, -5});
     MeshRenderer& thing = SceneObject::Create("Thing").Add<MeshRenderer>(Models::LoadMesh("bees/0"));
     const std::filesystem::path folder = outside.assetFolder / "materials";
     for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
