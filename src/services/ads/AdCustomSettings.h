@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <boost/describe/class.hpp>
+
 #include "platform/core/Color.h"
 
 namespace Brevant {
@@ -21,5 +23,8 @@ struct AdCustomSettings {
     std::string RewardedID_IOS;
     Color BannerBackground;
 };
+BOOST_DESCRIBE_STRUCT(AdCustomSettings, (),
+                      (bUseRewardeds, bUseInters, bUseBanners, bShowMediationDebugger, SDKKey, BannerID, InterstitialID,
+                       RewardedID, BannerID_IOS, InterstitialID_IOS, RewardedID_IOS, BannerBackground))
 
 }  // namespace Brevant
