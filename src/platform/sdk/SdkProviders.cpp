@@ -3,6 +3,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/sdk/LocalAdMediation.h"
 #include "platform/sdk/LocalAnalytics.h"
+#include "platform/sdk/LocalInAppReview.h"
 #include "platform/sdk/LocalNotifications.h"
 
 namespace Sdks {
@@ -26,5 +27,7 @@ Attribution& GetAttribution() { return ProviderOf<LocalAttribution>(&SdkProvider
 AppAnalytics& GetAppAnalytics() { return ProviderOf<LocalAppAnalytics>(&SdkProviders::appAnalytics); }
 
 NotificationService& GetNotificationService() { return ProviderOf<LocalNotifications>(&SdkProviders::notifications); }
+
+InAppReview& GetInAppReview() { return ProviderOf<LocalInAppReview>(&SdkProviders::review); }
 
 }  // namespace Sdks
