@@ -7,6 +7,7 @@
 #include "scenes/kit/Labels.h"
 #include "scenes/kit/Palette.h"
 #include "scenes/kit/Pictures.h"
+#include "world/audio/SoundManager.h"
 
 namespace kit {
 namespace {
@@ -114,6 +115,9 @@ Button& MakePressable(Node node, Action action) {
     auto& squash = node->Add<Tolvex::ButtonAnimation>();
     squash.pressScalePerc = kPressedScale;
     squash.pressDurationSec = kPressSeconds;
+    button.OnClick.Subscribe([] {
+        if (SoundManager::Exist()) SoundManager::I().ClickSound();
+    });
     if (action) button.OnClick.Subscribe(std::move(action));
     return button;
 }

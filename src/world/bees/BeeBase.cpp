@@ -33,8 +33,10 @@ float BeeBase::HoneyFor(float pollen) {
 }
 
 void BeeBase::ConventPollenToHoney(float pollen) {
+    if (pollen <= 0) return;
     GameplayStats& stats = SingletoneMain::Stats();
-    if (pollen > 0) stats.SetHoney(stats.Honey() + HoneyFor(pollen));
+    stats.SetHoney(stats.Honey() + HoneyFor(pollen));
+    PollenDelivered.Raise();
 }
 
 void BeeBase::UpdateConversionText() {

@@ -25,6 +25,9 @@ public:
     void ConventPollenToHoney(float pollen);
     void UpdateConversionText();
 
+    /// Pollen has just been turned into honey here.
+    Event<> PollenDelivered;
+
     /// The two sides of the base's sign; the second shows the conversion multiplier.
     Ref<Label> FirstConversionText, SecondConversionText;
     /// Unless 0, only the player's bee unloads here, and only this near to the base's centre.

@@ -27,6 +27,8 @@ public:
     /// Seconds of contact that open a cell or an egg when there is honey enough.
     static constexpr float TimeToCapture = 2;
     static constexpr int kTopLevel = 21;
+    /// Game seconds from the last pick to the refill; the lowest levels take half of it.
+    static constexpr float FlowerRespawnTime = 25, CrystalRespawnTime = 25;
 
     /// A closed cell has been paid for, or an egg was opened for an advertisement.
     static inline Event<> OnCellOpened;
@@ -127,6 +129,9 @@ public:
     float MinCrystalScale = 0.5f, MaxCrystalScale = 2;
 
 private:
+    /// How often an egg of a low rarity comes back.
+    static constexpr int kEggReturns = 2;
+
     struct Crop;
     enum class Payment { Continues, RanOut };
 
@@ -136,6 +141,7 @@ private:
     void Init();
     void HideEverything();
     void Enter(CellState state);
+    void SettupClosed();
     void ShowEndEggAhead();
     static void Reveal(SceneObject& object);
     void WhitenLabels();
@@ -143,6 +149,7 @@ private:
 
     void ClosedInteracted(BeeStats& bee);
     Payment SpendHoney(const BeeStats& bee, float rest, float full, void (Cell::*setRest)(float));
+    static std::string PriceText(float honey);
     void ApplyDesignedRecord(CellInfo designed);
     bool ApplyRowRules();
     void RollState();
@@ -173,11 +180,9 @@ private:
     void PlayOpening();
     void GiveSurprise();
     Routine RespawnEgg();
-    void SetRespawnedEggHealth();
+    void BringEggBack();
     Routine SuggestAd();
     void EndAdSuggestion();
-
-    Routine ShrinkAway(Ref<Transform> tr);
 
     float health = 100;
     /// Game seconds for which the labels keep the colour of a contact.

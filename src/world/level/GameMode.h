@@ -27,6 +27,8 @@ class GameMode final : public Tolvex::AManager<GameMode> {
 public:
     /// Of the roster, only this many first places can be carried into the next world.
     static constexpr int kCarriedPlaces = 9;
+    /// Game seconds from one chest to the next.
+    static constexpr float kChestInterval = 20;
 
     // The game's only pause. Screens that freeze the game animate on real time.
     static void FreezeGame();
@@ -46,7 +48,6 @@ public:
     void AddBeeBot(BeeDataPtr beeData, int index);
     /// Spawns a merged or upgraded bee at the hive, adds it to the roster and saves.
     BeeDataPtr AddCraftBot(BeeRareType rareType);
-    void AddCraftBotById(int id);
     void AddBeeBotFromEgg(EggRare rareType, Vec3 position, const CellInfo& info);
     /// The scene bee that holds this very record; null when there is none.
     BeeStats* FindSceneBee(const BeeDataPtr& record) const;

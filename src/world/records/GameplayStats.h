@@ -10,6 +10,8 @@ BOOST_DESCRIBE_ENUM(TutorialStatus, NotActivated, Activated, Finished)
 
 /// The player's progress. The order of the fields is their order in the save file.
 struct GameplayStats {
+    static constexpr std::string_view kTypeName = "SingletoneMain+GameplayStats";
+
     /// The progress of a new player.
     static GameplayStats NewGame();
 

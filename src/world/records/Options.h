@@ -1,9 +1,13 @@
 #pragma once
 
+#include <string_view>
+
 #include <boost/describe/class.hpp>
 
 /// The player's saved switches.
 struct Options {
+    static constexpr std::string_view kTypeName = "SingletoneSave+Options";
+
     Options() = default;
     Options(bool sfx, bool vibration, bool music, bool view360, bool fakeGdpr)
         : sfx(sfx), music(music), vibration(vibration), View360(view360), FakeGDPR(fakeGdpr) {}

@@ -40,6 +40,7 @@ public:
 
     /// Sorts the roster and works out the team multipliers anew.
     void ScrambleBee();
+    void UpdateTeamMultipliers();
     void ConventOldSavesBee();
 
     /// The honey that a chest holds now.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/animation/Animator.h"
+#include "platform/scene/SceneObject.h"
+
+class MeshRenderer;
+
+// Small helpers for whatever stands in the world.
+
+/// An empty child at that local position.
+SceneObject& AddChildAt(SceneObject& parent, std::string name, Vec3 position);
+
+/// A child that draws the whole model as one mesh.
+MeshRenderer& AddMesh(SceneObject& parent, std::string_view model, Vec3 position = {});
+
+/// Keeps `part` moving for ever; `motion` gets the game seconds that have passed.
+void AddLoop(SceneObject& part, std::function<void(float seconds, Animator::PartPose& pose)> motion);
+
+/// Has `object` give `ground`, and `comb` if there is one, the colours of the current world.
+void UseWorldPalette(SceneObject& object, MeshRenderer& ground, MeshRenderer* comb);

@@ -1,0 +1,105 @@
+#include <fmt/format.h>
+
+#include "platform/model/Models.h"
+#include "platform/navigation/NavObstacle.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/BlobShadow.h"
+#include "platform/render/MeshRenderer.h"
+#include "scenes/Binding.h"
+#include "scenes/Scenery.h"
+#include "scenes/field/CellParts.h"
+#include "world/field/AppearTween.h"
+#include "world/field/Cell.h"
+#include "world/field/JellyBumpReceiver.h"
+#include "world/field/PickFlowerColor.h"
+#include "world/field/Props.h"
+
+namespace {
+
+/// Of the models flowers/0, flowers/1 and so on.
+constexpr Color kPetalColors[] = {Color::Hex(0xFFFFFF), Color::Hex(0xFF5A44), Color::Hex(0xB484FF),
+                                  Color::Hex(0xFF86BC), Color::Hex(0x3F9CFF), Color::Hex(0xFF7A14),
+                                  Color::Hex(0xFF5CAA)};
+
+constexpr std::string_view kProps[] = {"props/tree",  "props/blossom_tree", "props/maple", "props/pine",
+                                       "props/bush",  "props/mushrooms",    "props/stump", "props/rocks",
+                                       "props/reeds", "props/lantern"};
+/// Narrow enough for a bee to pass on either side, even between two closed cells.
+constexpr float kPropRadius = 0.35f;
+
+ParticleSystem& AddPickBurst(SceneObject& parent, std::string sprite, Color color) {
+    return AddChildAt(parent, "PickBurst", {0, 0.8f, 0})
+        .Add<ParticleSystem>(ParticleSettings{.sprite = std::move(sprite),
+                                              .duration = 0.1f,
+                                              .burst = 8,
+                                              .shape = EmitterShape::Cone,
+                                              .radius = 0.35f,
+                                              .coneAngle = 60,
+                                              .lifetime = {0.6f, 0.9f},
+                                              .speed = {3, 4.6f},
+                                              .size = {0.3f, 0.46f},
+                                              .spin = {120, 320},
+                                              .color = color,
+                                              .gravity = 5,
+                                              .drag = 2});
+}
+
+MeshRenderer& AddBloom(SceneObject& flower, std::string_view model) {
+    MeshRenderer& bloom = AddMesh(flower, model);
+    bloom.GetObject().Add<JellyBumpReceiver>();
+    AddPop(bloom.GetObject());
+    return bloom;
+}
+
+}  // namespace
+
+void AddFlower(Cell& cell) {
+    SceneObject& stand = AddMesh(cell.GetObject(), "flowers/bed").GetObject();
+    stand.SetActive(false);
+    SceneObject& flower = stand.AddChild("Flower");
+    flower.Add<BlobShadow>(0.65f);
+
+    auto& color = stand.Add<PickFlowerColor>();
+    for (Color petals : kPetalColors) {
+        color.meshes.push_back(Models::LoadMesh(fmt::format("flowers/{}", color.meshes.size())));
+        color.ColorsForParticles.push_back(petals);
+    }
+    color.meshFilter = AddBloom(flower, "flowers/0");
+    color.goldenFlower = AddBloom(flower, "flowers/golden").GetObject();
+    color.goldenFlowerColor = Color::Hex(0xFFC814);
+    color.leafParticles = AddPickBurst(stand, "fx/petal", kWhite);
+
+    cell.FlowerStand = stand;
+    cell.Flower = flower;
+    cell.flowerParticleSystem = color.leafParticles;
+    cell.MinFlowerScale = 1.15f;
+    cell.MaxFlowerScale = 1.75f;
+}
+
+void AddCrystal(Cell& cell) {
+    // The bed lies beside the cluster, which shrinks as it is picked, and comes and goes with it.
+    SceneObject& bed = AddMesh(cell.GetObject(), "crystal/bed").GetObject();
+    bed.SetActive(false);
+    SceneObject& cluster = AddMesh(cell.GetObject(), "crystal/cluster").GetObject();
+    cluster.SetActive(false);
+    AddPop(cluster);
+    auto& shown = cluster.Add<Binding>();
+    shown.Enabled.Subscribe(bed, [&bed] { bed.SetActive(true); });
+    shown.Disabled.Subscribe(bed, [&bed] { bed.SetActive(false); });
+
+    cell.CrystalGO = cluster;
+    cell.crystalParticleSystem = AddPickBurst(bed, "ui/sparkle", Color::Hex(0x9FE8FF));
+    cell.MinCrystalScale = 1.1f;
+    cell.MaxCrystalScale = 1.6f;
+}
+
+Template PropTemplate() {
+    return {"Prop", [](SceneObject& root) {
+                root.Add<PickRandomProp>();
+                root.Add<PropStuckUpdate>();
+                root.Add<BlobShadow>(0.95f);
+                AddPop(root).NavMeshObst = root.Add<NavObstacle>(NavShape::Cylinder(kPropRadius));
+                SceneObject& choices = root.AddChild("Choices");
+                for (std::string_view prop : kProps) AddMesh(choices, prop).GetObject().SetActive(false);
+            }};
+}

@@ -1,0 +1,109 @@
+#include "platform/model/Models.h"
+#include "platform/navigation/NavObstacle.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Label.h"
+#include "scenes/Binding.h"
+#include "scenes/Scenery.h"
+#include "scenes/WorldLabels.h"
+#include "scenes/field/CellParts.h"
+#include "world/field/AppearTween.h"
+#include "world/field/Cell.h"
+#include "world/field/Field.h"
+
+namespace {
+
+/// A bee that a closed cell's wall has stopped must still reach this, even at a corner, and one in the middle of a
+/// neighbour must not.
+const ColliderShape kReach = ColliderShape::Sphere(1.45f, {0, 0.58f, 0});
+
+/// The price stands on top of a closed cell, and in front of an egg.
+const Vec3 kPriceOnComb{0, 0.62f, 0}, kPriceOnGround{0, 0.25f, -1.1f};
+
+/// `degrees` is the side's direction from the centre, clockwise from +z.
+SceneObject& AddFence(SceneObject& cell, std::string name, float degrees) {
+    constexpr float kFromCentre = 1.48f;
+    // The obstacle lies on the very edge, so that there is room to pass between it and a prop.
+    const Vec3 toEdge{0, 0, 0.2f};
+
+    SceneObject& fence = AddChildAt(cell, std::move(name), Euler({0, degrees, 0}) * kForward * kFromCentre);
+    fence.GetTransform().SetLocalRotation(Euler({0, degrees, 0}));
+    fence.SetActive(false);
+    fence.Add<MeshRenderer>(Models::LoadMesh("fence"));
+    AddPop(fence).NavMeshObst = fence.Add<NavObstacle>(NavShape::Box(Field::cellSize, 0.2f), toEdge);
+    return fence;
+}
+
+void AddFences(Cell& cell) {
+    SceneObject& root = cell.GetObject();
+    cell.FenceFR = AddFence(root, "FenceFR", 30);
+    cell.FenceR = AddFence(root, "FenceR", 90);
+    cell.FenceBR = AddFence(root, "FenceBR", 150);
+    cell.FenceBL = AddFence(root, "FenceBL", 210);
+    cell.FenceL = AddFence(root, "FenceL", 270);
+    cell.FenceFL = AddFence(root, "FenceFL", 330);
+}
+
+void AddHexagon(Cell& cell) {
+    SceneObject& root = cell.GetObject();
+    cell.HexMeshFilter = AddMesh(root, "hex/undiscovered");
+    // The comb of a closed cell has a material of its own, so the hexagon under it draws nothing.
+    cell.Meshes = {Models::LoadMesh("hex/meadow"), Models::LoadMesh("hex/undiscovered"), nullptr};
+
+    MeshRenderer& comb = AddMesh(root, "hex/closed");
+    SceneObject& closed = comb.GetObject();
+    closed.SetActive(false);
+    AddPop(closed).NavMeshObst = closed.Add<NavObstacle>(NavShape::Hexagon(Field::cellSize));
+    cell.ClosedNavMeshObstGO = closed;
+    UseWorldPalette(cell.HexMeshFilter->GetObject(), *cell.HexMeshFilter, &comb);
+}
+
+void AddLabels(Cell& cell) {
+    SceneObject& root = cell.GetObject();
+    cell.healthText = AddWorldLabel(root, "Price", kPriceOnGround, 23);
+    AddPop(cell.healthText->GetObject());
+    cell.EndEggHealthText = AddWorldLabel(root, "EndEggPrice", {0, 4.1f, 0}, 30);
+
+    Transform& price = cell.healthText->GetObject().Parent()->GetTransform();
+    auto& comb = cell.ClosedNavMeshObstGO->Add<Binding>();
+    comb.Enabled.Subscribe(price, [&price] { price.SetLocalPosition(kPriceOnComb); });
+    comb.Disabled.Subscribe(price, [&price] { price.SetLocalPosition(kPriceOnGround); });
+}
+
+void BuildCell(SceneObject& root) {
+    auto& cell = root.Add<Cell>();
+    root.Add<Collider>(kReach);
+    // A cell that rises out of the mist starts nearly as wide as it ends, or the sea would show through.
+    root.Add<AppearTween>().scaleWithCurve = {{0, 0.7f}, {0.18f, 1.08f}, {0.34f, 0.97f}, {0.5f, 1}, {1, 1}};
+
+    AddHexagon(cell);
+    AddLabels(cell);
+    AddFences(cell);
+    AddFlower(cell);
+    AddCrystal(cell);
+    AddFixtures(cell);
+    cell.RandomProp = PropTemplate();
+    cell.Egg = EggTemplate();
+    cell.TransparentEndEgg = AddHiddenPart(root, "EndEggAhead", FurnishEndEggAhead);
+    cell.EggOpenEffect = AddOpeningBurst(root);
+}
+
+}  // namespace
+
+Template CellTemplate() { return {"Cell", BuildCell}; }
+
+AppearTween& AddPop(SceneObject& object) {
+    auto& pop = object.Add<AppearTween>();
+    pop.scaleWithCurve = {{0, 0}, {0.24f, 1.18f}, {0.42f, 0.93f}, {0.6f, 1.03f}, {0.78f, 1}, {1, 1}};
+    return pop;
+}
+
+SceneObject& AddHiddenPart(SceneObject& cell, std::string name, Template::Builder furnish) {
+    SceneObject& part = cell.AddChild(std::move(name));
+    part.SetActive(false);
+    AddPop(part);
+    part.Add<Binding>().Created.Subscribe(
+        part, [&part, content = Template("Content", std::move(furnish))] { content.Instantiate(&part); });
+    return part;
+}

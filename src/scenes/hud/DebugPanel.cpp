@@ -1,0 +1,36 @@
+#include "platform/assets/Config.h"
+#include "platform/ui/Button.h"
+#include "progression/widgets/DebugWidgets.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/level/Level.h"
+#include "world/level/GameMode.h"
+
+namespace {
+
+struct DebugConfig {
+    bool DebugPanel = false;
+};
+BOOST_DESCRIBE_STRUCT(DebugConfig, (), (DebugPanel))
+
+}  // namespace
+
+void BuildDebugPanel(Level& level) {
+    SceneObject& root = kit::Area(level.hud);
+    root.SetActive(LoadConfig<DebugConfig>("config/debug.json").DebugPanel);
+    SceneObject& panel = kit::Column(root, "DebugPanel", kit::TopRight(-12, -280, 220, 290), 8);
+    panel.SetActive(false);
+
+    auto& toggle = root.Add<OnOffDebug>();
+    toggle.Debig = panel;
+    kit::PlainButton(root, "Debug", kit::TopRight(-12, -210, 110, 60), "Debug", {toggle, &OnOffDebug::OnOffDebugMethod},
+                     kit::Tone::Purple);
+
+    auto& money = panel.Add<MoneyDebug>();
+    const auto add = [&](std::string name, std::string_view text, kit::Action action) {
+        kit::PlainButton(panel, std::move(name), kit::Sized(220, 64), text, std::move(action), kit::Tone::Cream);
+    };
+    add("DebugHoney", "<sprite=1> 1 M", {money, [&money] { money.SetMoney("1e6"); }});
+    add("DebugCrystals", "<sprite=2> 1 M", {money, [&money] { money.SetCrystal("1e6"); }});
+    add("DebugBee", "Add a bee", {level.mode, [&mode = level.mode] { mode.AddCraftBot(BeeRareType::Common); }});
+    add("DebugReset", "Reset the save", {level.mode, &GameMode::ResetSavesTest});
+}

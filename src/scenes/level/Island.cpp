@@ -1,0 +1,106 @@
+#include "platform/assets/Config.h"
+#include "platform/model/Models.h"
+#include "platform/navigation/NavObstacle.h"
+#include "platform/navigation/NavSurface.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/BlobShadow.h"
+#include "platform/render/MeshRenderer.h"
+#include "scenes/Scenery.h"
+#include "scenes/WorldLabels.h"
+#include "scenes/field/CellParts.h"
+#include "scenes/level/Level.h"
+#include "world/bees/BeeBase.h"
+#include "world/field/Field.h"
+#include "world/level/GameMode.h"
+#include "world/level/Portal.h"
+
+namespace {
+
+const Vec2 kPlazaHalfSize{7.5f, 4.4f};
+constexpr float kBridgeHalfWidth = 1.3f;
+
+/// With a corner towards +z.
+NavSurface::Outline Polygon(Vec3 centre, Vec2 halfSize, int corners) {
+    NavSurface::Outline outline;
+    for (int i = 0; i < corners; ++i) {
+        const float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(corners);
+        outline.push_back(Vec2(centre.x, centre.z) + Vec2(std::sin(angle), std::cos(angle)) * halfSize);
+    }
+    return outline;
+}
+
+Field& AddField(SceneObject& island) {
+    auto& field = island.AddChild("Field").Add<Field>();
+    field.cellPrefab = CellTemplate();
+    field.CustomLevelsSo = LoadConfig<CustomLevelsSO>("config/layouts.json");
+    field.GetTransform().SetPosition(-field.LocalPositionOf({0, field.BoardShape().front().front()}));
+    return field;
+}
+
+void AddGround(SceneObject& island, const Field& field) {
+    auto& ground = island.Add<NavSurface>();
+    const auto shape = field.BoardShape();
+    for (int row = 0; row < std::ssize(shape); ++row) {
+        for (int position : shape[row]) {
+            const Vec3 centre = field.GetTransform().TransformPoint(field.LocalPositionOf({row, position}));
+            // A hair larger than the cells, so that rounding leaves no crack between them.
+            ground.outlines.push_back(Polygon(centre, Vec2(Field::cellSize + 0.02f), 6));
+        }
+    }
+    ground.outlines.push_back(Polygon(Places::kHive, kPlazaHalfSize, 24));
+    ground.outlines.push_back({{-kBridgeHalfWidth, 0},
+                               {kBridgeHalfWidth, 0},
+                               {kBridgeHalfWidth, Places::kHive.z},
+                               {-kBridgeHalfWidth, Places::kHive.z}});
+}
+
+BeeBase& AddHive(SceneObject& plaza) {
+    SceneObject& hive = plaza.AddChild("Hive");
+    Transform& body = AddMesh(hive, "buildings/hive").GetTransform();
+    hive.Add<BlobShadow>(2.2f);
+    hive.Add<NavObstacle>(NavShape::Cylinder(1.4f));
+    hive.Add<Collider>(ColliderShape::Sphere(0.3f, {0, 0.58f, 0}));
+
+    auto& base = hive.Add<BeeBase>();
+    AddRateSign(base, {0, 0.1f, -2.4f});
+
+    auto& gulp = hive.Add<Animator>();
+    constexpr float kGulpSeconds = 0.45f;
+    gulp.AddPart(body);
+    gulp.AddState({"Rest"});
+    gulp.AddState({"Gulp", [](float seconds, Animator::Pose pose) {
+                       const float t = Clamp01(seconds / kGulpSeconds);
+                       const float swell = 0.1f * std::sin(2 * kPi * t) * (1 - t);
+                       pose[0].scale = {1 + swell, 1 - swell, 1 + swell};
+                   }});
+    gulp.AddTransition({.from = "Rest", .to = "Gulp", .parameter = "Fed", .blendSeconds = 0});
+    gulp.AddTransition({.from = "Gulp", .to = "Rest", .after = kGulpSeconds});
+    base.PollenDelivered.Subscribe(gulp, [&gulp] { gulp.SetTrigger("Fed"); });
+    return base;
+}
+
+/// `side` is -1 for the left one and 1 for the right.
+void AddSidePortal(SceneObject& plaza, float side) {
+    SceneObject& portal = AddChildAt(plaza, side < 0 ? "LeftPortal" : "RightPortal", {6.2f * side, 0, 2.1f});
+    portal.GetTransform().SetLocalRotation(Euler({0, 28 * side, 0}));
+    AddMesh(portal, "buildings/side_portal");
+    portal.Add<BlobShadow>(1.1f);
+    portal.Add<NavObstacle>(NavShape::Cylinder(0.6f));
+    portal.Add<Collider>(ColliderShape::Sphere(1.1f, {0, 0.58f, 0})).isTrigger = true;
+    portal.Add<SidePortals>();
+}
+
+}  // namespace
+
+void BuildIsland(Level& level) {
+    SceneObject& island = SceneObject::Create("Island");
+    level.mode.field = AddField(island);
+    AddGround(island, *level.mode.field);
+
+    SceneObject& plaza = AddChildAt(island, "Plaza", Places::kHive);
+    AddModel(plaza, "plaza");
+    UseWorldPalette(plaza, plaza.FindChild("Ground")->Require<MeshRenderer>(), nullptr);
+    level.mode.BeeBeeBase = AddHive(plaza);
+    AddSidePortal(plaza, -1);
+    AddSidePortal(plaza, 1);
+}

@@ -1,0 +1,77 @@
+#include "platform/audio/AudioListener.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/Camera.h"
+#include "scenes/Scenery.h"
+#include "scenes/bees/BeeTemplates.h"
+#include "scenes/level/Level.h"
+#include "world/bees/AgentMover.h"
+#include "world/bees/DynamicJoystick.h"
+#include "world/level/CameraFollow.h"
+#include "world/level/GameMode.h"
+
+namespace {
+
+/// The confetti that greets the end of a world, just in front of the lens.
+void AddCelebration(SceneObject& camera, float fieldOfView) {
+    constexpr float kDistance = 8;
+    const float halfHeight = kDistance * std::tan(glm::radians(fieldOfView / 2));
+    SceneObject& confetti = AddChildAt(camera, "Celebration", {0, 0, kDistance});
+    confetti.GetTransform().SetLocalScale(halfHeight);
+    confetti.Add<ParticleSystem>(ParticleSettings{.sprite = "fx/star",
+                                                  .duration = 1.2f,
+                                                  .space = Space::Local,
+                                                  .burst = 24,
+                                                  .rate = 40,
+                                                  .radius = 0.12f,
+                                                  .lifetime = {1, 1.5f},
+                                                  .speed = {0.6f, 1.3f},
+                                                  .size = {0.04f, 0.09f},
+                                                  .spin = {90, 260},
+                                                  .color = Color::Hex(0xFFD84A),
+                                                  .secondColor = Color::Hex(0xE6A8FF),
+                                                  .drag = 0.9f});
+}
+
+/// `pitch` degrees down onto a point `ahead` of the rig, from `distance` away.
+Camera& AddCamera(SceneObject& rig, float pitch, float distance, float fieldOfView, float ahead) {
+    const Quat looking = Euler({pitch, 0, 0});
+    SceneObject& object = AddChildAt(rig, "Camera", kForward * ahead - looking * kForward * distance);
+    object.GetTransform().SetLocalRotation(looking);
+    AddCelebration(object, fieldOfView);
+    auto& camera = object.Add<Camera>();
+    camera.fieldOfView = fieldOfView;
+    return camera;
+}
+
+CameraFollow& AddRig(std::string name, Transform& player) {
+    SceneObject& rig = SceneObject::Create(std::move(name));
+    rig.GetTransform().SetPosition(player.Position());
+    auto& follow = rig.Add<CameraFollow>();
+    follow.player = player;
+    return follow;
+}
+
+}  // namespace
+
+Camera& AddTopDownCamera(SceneObject& rig) { return AddCamera(rig, 55, 34, 41, 0); }
+
+void BuildPlayer(Level& level) {
+    SceneObject& bee = bees::Player().Instantiate(Places::kPlayerStart);
+    // The ears are the bee's: both cameras are too far away to hear an egg rattle.
+    bee.Add<AudioListener>();
+    auto& mover = bee.Require<AgentMover>();
+    mover.joystick = bees::AddJoystick(level.controls);
+    level.mode.PlayerMover = mover;
+
+    CameraFollow& topDown = AddRig("TopDownRig", bee.GetTransform());
+    AddTopDownCamera(topDown.GetObject());
+    mover.topDownCamera = topDown.GetTransform();
+
+    CameraFollow& behind = AddRig("ThirdPersonRig", bee.GetTransform());
+    behind.ThirdPerson = true;
+    behind.GetObject().SetActive(false);
+    Lighting& haze = AddCamera(behind.GetObject(), 27, 15, 58, 1.5f).lighting;
+    haze.fogStart = 28;
+    haze.fogEnd = 85;
+    mover.thirdPersonCamera = behind.GetTransform();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+
+#include "playtest/Finger.h"
+#include "playtest/Pilot.h"
+#include "support/EngineTest.h"
+#include "world/field/Cell.h"
+#include "world/field/Field.h"
+#include "world/level/GameMode.h"
+#include "world/state/SingletoneMain.h"
+
+/// The whole game with its real scenes, and a finger to play it with. A test begins with one of the `Boot` calls.
+class PlayTest : public EngineTest {
+protected:
+    PlayTest();
+
+    /// Starts the app on whatever the data folder holds, and returns when the loading screen has gone.
+    void Boot();
+    /// The same from the save of a player who is past all three tutorials, as changed by `prepare`.
+    void BootWith(const std::function<void(GameplayStats&)>& prepare = {});
+    /// Quits as closing the window does, and starts again.
+    void QuitAndBoot();
+    /// Until the loading screen has gone.
+    void WaitForLevel();
+
+    static GameplayStats& Stats() { return SingletoneMain::Stats(); }
+    static Cell& CellAt(int row, int position);
+    /// The progress as the save file holds it now.
+    static GameplayStats Saved();
+
+    /// Sets a scene up without playing it: the cell is opened for nothing and put into `state`.
+    static Cell& MakeCell(int row, int position, CellState state);
+    /// Opens the middle of the board up to that row, in the same way, and leaves those cells empty.
+    static void ClearWayTo(int row);
+    static void PutPlayerAt(Vec3 position);
+
+    /// Whether a text that holds `part` can be read now.
+    static bool Shows(std::string_view part);
+
+    // For the advertisement that is showing or about to.
+    void WatchAd();
+    void CloseAdEarly();
+
+    Finger finger{[this] { Step(); }};
+    Pilot pilot{finger};
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+#include "playtest/Pilot.h"
+
+/// Plays as a sensible player who watches no advertisement. It reads the game's state, as a player reads the screen,
+/// but acts only through the finger.
+class AutoPlayer {
+public:
+    explicit AutoPlayer(Finger& finger) : finger(finger), pilot(finger) {}
+
+    /// For that many real seconds, or until `done` says so.
+    void Play(float seconds, std::function<bool()> done = {});
+
+private:
+    bool TimeToStop() const;
+    /// `enough`, or the end of the playing time.
+    std::function<bool()> Or(std::function<bool()> enough) const;
+
+    void LeaveWhateverIsOpen();
+    void PlayOnTheField();
+    void EnterPortal(const Cell& portal);
+    void Buy(const Cell& cell);
+    void Gather(const Cell& flower);
+    void Unload();
+
+    Finger& finger;
+    Pilot pilot;
+    double stopAt = 0;
+    std::function<bool()> done;
+};

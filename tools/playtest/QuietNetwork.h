@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/net/HttpTransport.h"
+
+/// A network that is always there and answers every request with an empty page, without one leaving the program.
+class QuietNetwork final : public HttpTransport {
+public:
+    bool Reachable() override { return true; }
+    std::unique_ptr<HttpTransfer> Start(const HttpRequest& /*request*/) override { return std::make_unique<Answer>(); }
+
+private:
+    struct Answer final : HttpTransfer {
+        std::optional<HttpResponse> Poll() override { return HttpResponse{.status = 200}; }
+    };
+};
