@@ -36,7 +36,7 @@ constexpr float kBotPersonalSpace = 1;
 
 constexpr Color kPortalLight = Color::Hex(0xA678FF);
 /// Shows a display bee's face and flank.
-constexpr float kDisplayHeading = 150;
+constexpr float kDisplayHeading = 155;
 constexpr float kSpawnEffectSeconds = 2;
 
 constexpr float kJoystickRingSize = 150;
