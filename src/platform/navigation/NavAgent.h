@@ -14,6 +14,9 @@ public:
     /// A new destination this near is steered at directly, sliding along walls instead of going round them, and at
     /// the share of `speed` that its distance is of this one. That is how a joystick drives an agent.
     static constexpr float kSteeringReach = 1;
+    /// An agent reaches its speed within this many seconds whatever its `acceleration`, so that a very fast one
+    /// does not shoot past its corners.
+    static constexpr float kLongestRunUp = 0.25f;
 
     NavAgent();
     ~NavAgent() override;

@@ -19,6 +19,10 @@ constexpr float kLeeway = 0.5f;
 constexpr float kGlideSpeed = 9;
 constexpr float kSlowestTurningSpeed = 0.05f;
 
+float AccelerationOf(const NavAgent& agent) {
+    return std::max(agent.acceleration, agent.speed / NavAgent::kLongestRunUp);
+}
+
 Vec2 MoveTowards(Vec2 from, Vec2 to, float step) {
     const float distance = glm::distance(from, to);
     return distance <= step ? to : from + (to - from) * (step / distance);
@@ -47,7 +51,7 @@ void NavPilot::SetDestination(Vec2 point) {
 
 void NavPilot::Step(Turn& turn, Vec2 drift) {
     if (!KeepFooting(turn.mesh, OnGround(agent.GetTransform().Position()))) return;
-    velocity = MoveTowards(velocity, WantedVelocity(turn), agent.acceleration * turn.seconds);
+    velocity = MoveTowards(velocity, WantedVelocity(turn), AccelerationOf(agent) * turn.seconds);
     Move(turn, drift);
     Show(turn);
 }
@@ -116,7 +120,7 @@ Vec2 NavPilot::FollowRoute(const Turn& turn) {
             return {};
         }
         // Brakes at half the acceleration, which leaves the other half for steering.
-        speed = std::min({speed, std::sqrt(agent.acceleration * remaining), remaining / turn.seconds});
+        speed = std::min({speed, std::sqrt(AccelerationOf(agent) * remaining), remaining / turn.seconds});
     }
     return Normalized(corner - position) * speed;
 }
