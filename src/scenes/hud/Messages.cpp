@@ -13,7 +13,7 @@ void BuildMessages(SceneObject& canvas) {
     auto& messages = layer.Add<SingletoneScreenMessage>();
     messages.BeeRarityColors = {kit::kRarityColors.begin(), kit::kRarityColors.end()};
     messages.MessagePrefab = {"Message", [](SceneObject& message) {
-                                  kit::Place(message, kit::Center(0, 190, 480, 96));
+                                  kit::Place(message, kit::Center(0, 265, 480, 96));
                                   message.Add<CanvasGroup>();
                                   kit::Outlined(message, "", kit::Fill(), 32);
                               }};
