@@ -6,6 +6,7 @@
 class AppearMenuGroup;
 class Camera;
 class GameMode;
+class TriggerEvent;
 
 /// What the builders of the level scene share. It lasts only while the scene is being built.
 struct Level {
@@ -19,6 +20,9 @@ struct Level {
 
     /// Its `HideOnEnable` parts slide away when the world ends.
     AppearMenuGroup& ending;
+
+    /// On the roots of the two buildings, from `BuildBuildings` on.
+    Ref<TriggerEvent> mergeDoor, enchantDoor;
 };
 
 /// Where things stand in the world. The first cell of the field is at the origin, and the plaza lies behind it.
@@ -39,11 +43,15 @@ void BuildLevelScene();
 
 /// The field, the plaza with its hive, and the ground on which bees find their way.
 void BuildIsland(Level& level);
+/// The merge and the enchant building. Their screens listen at their doors.
+void BuildBuildings(Level& level);
 void BuildSea();
 /// The player's bee with its joystick and its two cameras.
 void BuildPlayer(Level& level);
 void BuildHud(Level& level);
 /// Off, unless config/debug.json switches it on.
 void BuildDebugPanel(Level& level);
+/// The arrows of the first flight, and the tours to the two buildings.
+void BuildTutorials(Level& level);
 void BuildEndPanel(Level& level);
 void BuildMessages(SceneObject& canvas);

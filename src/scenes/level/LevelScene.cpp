@@ -69,10 +69,12 @@ void BuildLevelScene() {
     level.mode.endPanelAppear = level.ending;
 
     BuildIsland(level);
+    BuildBuildings(level);
     BuildSea();
     BuildPlayer(level);
     BuildHud(level);
     BuildDebugPanel(level);
+    BuildTutorials(level);
     BuildEndPanel(level);
     BuildMessages(canvas);
     level.mode.LoadingScreen = BuildLoadingScreen();

@@ -9,6 +9,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
+#include "progression/tutorials/Tutorial.h"
 #include "progression/widgets/Toggle.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -53,6 +54,7 @@ void GameMode::Init() {
     stats.SetCrystals(stats.Crystals());
     World->SetText(fmt::format("{} {}", Tolvex::Locale::GetText("SID_WORLD"), stats.World()));
     PlayerMover->SetIsThirdPersonCamera(SingletoneSave::I().CurrentOption().View360);
+    tutorial->Init();
     CorvalinAnalytics::AnalyticsManager::StartLevel(stats.World());
 }
 

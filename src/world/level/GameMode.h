@@ -14,9 +14,12 @@ class BeeBase;
 class BeeStats;
 class BillBoardMoneyManager;
 class Cell;
+class EnchantTutorial;
 class Field;
 class Label;
+class MergeTutorial;
 class Toggle;
+class Tutorial;
 namespace Tolvex {
 class UILoaderBetween;
 }
@@ -54,6 +57,7 @@ public:
 
     /// The player's bee has entered the portal.
     void GameEnd();
+    bool PortalEntered() const { return portalEntered; }
     void EndWinPanelAppear();
     /// The end panel's continue action. The world changes once, however often this is asked for.
     void LoadNextLevel();
@@ -78,6 +82,9 @@ public:
     Event<> OnCameraChange;
 
     // Set by the scene.
+    Ref<Tutorial> tutorial;
+    Ref<::MergeTutorial> MergeTutorial;
+    Ref<::EnchantTutorial> EnchantTutorial;
     Ref<::BillBoardMoneyManager> BillBoardMoneyManager;
     Ref<BeeBase> BeeBeeBase;
     Ref<Field> field;

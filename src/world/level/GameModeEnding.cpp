@@ -5,6 +5,8 @@
 #include "framework/ui/UILoaderBetween.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
+#include "progression/tutorials/EnchantTutorial.h"
+#include "progression/tutorials/MergeTutorial.h"
 #include "progression/widgets/AppearMenuGroup.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "world/audio/SoundManager.h"
@@ -30,6 +32,8 @@ void KeepCarriedBees(std::vector<BeeDataPtr>& roster) {
 
 void GameMode::GameEnd() {
     if (GameEnded || std::exchange(portalEntered, true)) return;
+    MergeTutorial->CutShort();
+    EnchantTutorial->CutShort();
     SceneObject& player = PlayerMover->GetObject();
     if (auto* effect = Camera::Main()->GetObject().GetInChildren<ParticleSystem>()) effect->Play();
     PlayerEnable(false);

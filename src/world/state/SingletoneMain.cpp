@@ -9,6 +9,8 @@
 #include "platform/storage/Preferences.h"
 #include "progression/modify/Extensions.h"
 #include "progression/screens/SingletoneScreenMessage.h"
+#include "progression/tutorials/EnchantTutorial.h"
+#include "progression/tutorials/MergeTutorial.h"
 #include "services/ads/AdsManager.h"
 #include "world/bees/BeeBase.h"
 #include "world/bees/BeeStats.h"
@@ -70,6 +72,7 @@ void SingletoneMain::CheckForThreeCommonBees() {
     if (CurrentStats.MergeTutorialStatus != TutorialStatus::NotActivated) return;
     if (std::ranges::count(CurrentStats.BeesData, BeeRareType::Common, &BeeData::BeeLevel) < kBeesInAMerge) return;
     CurrentStats.MergeTutorialStatus = TutorialStatus::Activated;
+    GameMode::I().MergeTutorial->StartMergeTutorial();
     SingletoneSave::I().Save(true);
 }
 
@@ -79,6 +82,7 @@ void SingletoneMain::CheckBeeLevel() {
     if (std::ranges::none_of(CurrentStats.BeesData, canBeEnchanted)) return;
     Log::Info("found rare bee. should start tutor");
     CurrentStats.EnchantTutorialStatus = TutorialStatus::Activated;
+    GameMode::I().EnchantTutorial->StartEnchantTutorial();
     SingletoneSave::I().Save(true);
 }
 
