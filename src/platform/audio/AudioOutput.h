@@ -40,7 +40,7 @@ public:
     virtual void Change(Voice voice, const VoiceSettings& settings) = 0;
     virtual void Stop(Voice voice) = 0;
 
-    /// Holds every voice where it is, or lets them go on.
+    /// Nothing is heard while the app is paused, and no `Update` may come for a long time.
     virtual void SetPaused(bool paused) = 0;
     /// Once a frame.
     virtual void Update() = 0;

@@ -15,6 +15,8 @@
 #include <fmt/format.h>
 
 #include "platform/core/Log.h"
+#include "platform/device/OpenAlOutput.h"
+#include "platform/device/Rumble.h"
 #include "platform/net/CurlTransport.h"
 
 namespace {
@@ -90,6 +92,8 @@ Outside MakeOutside(std::string_view appName) {
     outside.utcOffset = UtcOffset;
     outside.language = Language();
     outside.decimalSeparator = DecimalSeparator();
+    outside.audio = OpenAlOutput::OpenSpeakers();
+    outside.rumble = OpenRumble();
     outside.network = std::make_shared<CurlTransport>();
     outside.openInBrowser = OpenInBrowser;
     return outside;
