@@ -3,6 +3,7 @@
 #include "framework/core/Locale.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Label.h"
+#include "scenes/FrameworkPanels.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/ServiceObjects.h"
 #include "scenes/kit/Palette.h"
@@ -15,6 +16,7 @@ namespace {
 void BuildBootScene() {
     Label::SetInlineSprites(
         {std::string(kit::kPollenIcon), std::string(kit::kHoneyIcon), std::string(kit::kCrystalIcon)});
+    RegisterFrameworkPanels();
     BuildLoadingScreen();
     BuildServiceObjects();
 

@@ -87,7 +87,7 @@ bool Pilot::CanSteer() { return Time::Scale() > 0 && FreeSpot(); }
 
 Pilot::Outcome Pilot::FlyTo(const Cell& cell, const std::function<bool()>& enough) {
     const CellState state = cell.CurrentCellState();
-    const float nearEnough = state == CellState::Closed ? 1.72f : state == CellState::Prop ? 1.3f : 0.7f;
+    const float nearEnough = state == CellState::Closed ? 1.68f : state == CellState::Prop ? 1.3f : 0.7f;
     return Fly(PlaceOf(cell), &cell, nearEnough, enough);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/MeshRenderer.h"
+#include "scenes/Binding.h"
 #include "scenes/Scenery.h"
 #include "scenes/WorldLabels.h"
 #include "scenes/field/CellParts.h"
@@ -106,5 +107,10 @@ void AddFixtures(Cell& cell) {
     cell.OfferSuperBee = AddHiddenPart(root, "SuperBeeMarker", OfferMarker("offers/super_bee"));
     cell.UnactivePortableBeeBase = AddHiddenPart(root, "LockedBase", FurnishLockedBase);
     cell.PortableBeeBase = AddHiddenPart(root, "SecondBase", FurnishSecondBase);
+    // A bee takes the nearest cell in reach, so the open base's cell would keep it from the closed ones around it.
+    auto& reach = root.Require<Collider>();
+    auto& secondBase = cell.PortableBeeBase->Require<Binding>();
+    secondBase.Enabled.Subscribe(reach, [&reach] { reach.SetEnabled(false); });
+    secondBase.Disabled.Subscribe(reach, [&reach] { reach.SetEnabled(true); });
     cell.Portal = AddHiddenPart(root, "Portal", FurnishPortal);
 }

@@ -20,7 +20,7 @@ const ColliderShape kReach = ColliderShape::Sphere(1.45f, {0, 0.58f, 0});
 
 /// Widened by a bee's radius, the walls of two closed cells still overlap. A bee at the wall is just too far from the
 /// middle of its own cell for a chest or a locked base there to take its attention.
-constexpr float kWallRadius = 1.5f;
+constexpr float kWallRadius = 1.41f;
 
 /// The price stands on top of a closed cell, and in front of an egg.
 const Vec3 kPriceOnComb{0, 0.62f, 0}, kPriceOnGround{0, 0.25f, -1.1f};
