@@ -5,6 +5,7 @@
 #include "platform/core/Time.h"
 #include "playtest/Finger.h"
 #include "playtest/Routes.h"
+#include "progression/shop/Upgrades.h"
 #include "world/bees/AgentMover.h"
 #include "world/bees/BeeBase.h"
 #include "world/field/Cell.h"
@@ -21,8 +22,8 @@ constexpr float kThinkingSeconds = 0.15f;
 
 /// The buttons that lead on from a panel without an advertisement, the most urgent first.
 constexpr std::string_view kWaysOut[] = {
-    "AdClose",
-    "NextWorld",
+    "AdClose",      "RateUsDecline",     "TripleHoneyDecline", "GoldenFlowersDecline", "SuperBeeDecline",
+    "ChestDecline", "SecondBaseDecline", "ShopClose",          "SettingsClose",        "NextWorld",
 };
 
 GameplayStats& Stats() { return SingletoneMain::Stats(); }
@@ -72,6 +73,27 @@ const Cell* NextPurchase() {
     return byTheWayside ? byTheWayside : onTheWay;
 }
 
+/// An upgrade with its button in the shop.
+struct Ware {
+    const Upgrade& upgrade;
+    std::string_view button;
+    /// What it is worth paying, in prices of the field's next cell.
+    float worth;
+};
+
+/// The best bargain in the shop, if there is one. A swarm makes the workers' upgrades worth more.
+std::optional<Ware> NextUpgrade(const Cell& nextCell) {
+    const float swarm = std::min(static_cast<float>(Stats().BeesData.size()) / 4, 1.5f);
+    const Ware wares[] = {{Upgrades::kHoneyConversion, "BuyHoneyRate", 2},
+                          {Upgrades::kPlayerSpeed, "BuyPlayerSpeed", 1.2f},
+                          {Upgrades::kWorkerSpeed, "BuyWorkerSpeed", 0.8f * swarm},
+                          {Upgrades::kWorkerCapacity, "BuyWorkerLoad", swarm}};
+    const Ware& best =
+        *std::ranges::max_element(wares, {}, [](const Ware& ware) { return ware.worth / ware.upgrade.Price(); });
+    const float going = SingletoneBalanceSheet::I().GetHealthForCell(nextCell.CurrentCellInfo.Level);
+    return best.upgrade.Price() <= best.worth * going ? std::optional(best) : std::nullopt;
+}
+
 /// The flower that gives the most for the flight to it.
 const Cell* BestCrop(float within) {
     return Cheapest([&](const Cell& cell) {
@@ -108,8 +130,9 @@ void AutoPlayer::PlayOnTheField() {
 
     if (const Cell* portal = FindCell(CellState::EndEggOpened)) return EnterPortal(*portal);
     const Cell* purchase = NextPurchase();
-    const float lacking = purchase ? PriceOf(*purchase) - Stats().Honey() : kUnwanted;
-    if (lacking <= 0) return Buy(*purchase);
+    const std::optional<Ware> ware = purchase && Stats().FirstTutorial ? NextUpgrade(*purchase) : std::nullopt;
+    const float lacking = (ware ? ware->upgrade.Price() : purchase ? PriceOf(*purchase) : kUnwanted) - Stats().Honey();
+    if (lacking <= 0) return ware ? Shop(*purchase) : Buy(*purchase);
 
     const float carried = BeeBase::HoneyFor(Stats().Pollen());
     const bool farFromHome = DistanceTo(*GameMode::I().BeeBeeBase) > 3 * kNearby;
@@ -130,6 +153,18 @@ void AutoPlayer::Buy(const Cell& cell) {
     const auto bought = [&cell, state = cell.CurrentCellState()] { return cell.CurrentCellState() != state; };
     if (pilot.FlyTo(cell, Or(bought)) != Pilot::Outcome::Arrived) return;
     finger.WaitUntil(Or(bought), Cell::TimeToCapture + 0.5f);
+}
+
+void AutoPlayer::Shop(const Cell& nextCell) {
+    constexpr float kSecondsPerPress = 0.5f;
+    if (!Finger::CanTap("Shop")) return;
+    finger.Tap("Shop");
+    while (true) {
+        finger.Wait(kSecondsPerPress);
+        const std::optional<Ware> ware = NextUpgrade(nextCell);
+        if (!ware || !Finger::CanTap(ware->button)) return LeaveWhateverIsOpen();
+        finger.Tap(ware->button);
+    }
 }
 
 void AutoPlayer::Gather(const Cell& flower) {

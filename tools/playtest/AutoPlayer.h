@@ -22,6 +22,8 @@ private:
     void PlayOnTheField();
     void EnterPortal(const Cell& portal);
     void Buy(const Cell& cell);
+    /// Buys the upgrades that are worth having before that cell.
+    void Shop(const Cell& nextCell);
     void Gather(const Cell& flower);
     void Unload();
 

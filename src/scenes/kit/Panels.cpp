@@ -1,8 +1,10 @@
 #include "scenes/kit/Panels.h"
 
 #include "platform/ui/Layout.h"
+#include "scenes/Binding.h"
 #include "scenes/kit/Labels.h"
 #include "scenes/kit/Pictures.h"
+#include "world/audio/SoundManager.h"
 
 namespace kit {
 namespace {
@@ -71,6 +73,10 @@ PopupParts Popup(Node parent, const std::string& name, Vec2 size, std::string_vi
     SceneObject& root = Group(parent, name);
     Image& backdrop = Backdrop(root);
     return {Window(root, name, Sized(size.x, size.y), title, std::move(onClose)), root, backdrop};
+}
+
+void SoundOnOpening(SceneObject& root) {
+    root.Add<Binding>().Enabled.Subscribe([] { SoundManager::I().OpenPanelSound(); });
 }
 
 Label& Counter(Node parent, std::string name, const Spot& spot, std::string_view icon) {

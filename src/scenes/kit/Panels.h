@@ -41,6 +41,9 @@ struct PopupParts : WindowParts {
 /// A backdrop with a window in the middle, under a parent that covers the screen.
 PopupParts Popup(Node parent, const std::string& name, Vec2 size, std::string_view title, Action onClose = {});
 
+/// Plays the sound of an opening panel each time that `root` is switched on.
+void SoundOnOpening(SceneObject& root);
+
 // The next three answer their label; the whole piece is the label's parent object.
 
 /// A pill, 48 high, with a currency's icon and an amount.

@@ -49,9 +49,17 @@ void BuildSea();
 /// The player's bee with its joystick and its two cameras.
 void BuildPlayer(Level& level);
 void BuildHud(Level& level);
+/// The offers' manager with its icons and its super bees.
+void BuildOffers(Level& level);
+void BuildShop(Level& level);
+/// The last of the heads-up display, which its backdrop covers.
+void BuildSettings(Level& level);
+void BuildRewardPanels(Level& level);
 /// Off, unless config/debug.json switches it on.
 void BuildDebugPanel(Level& level);
 /// The arrows of the first flight, and the tours to the two buildings.
 void BuildTutorials(Level& level);
 void BuildEndPanel(Level& level);
+/// In front of the end panel, from which it may open.
+void BuildRateUs(Level& level);
 void BuildMessages(SceneObject& canvas);

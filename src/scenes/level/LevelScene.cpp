@@ -73,9 +73,14 @@ void BuildLevelScene() {
     BuildSea();
     BuildPlayer(level);
     BuildHud(level);
+    BuildOffers(level);
+    BuildShop(level);
+    BuildSettings(level);
+    BuildRewardPanels(level);
     BuildDebugPanel(level);
     BuildTutorials(level);
     BuildEndPanel(level);
+    BuildRateUs(level);
     BuildMessages(canvas);
     level.mode.LoadingScreen = BuildLoadingScreen();
     StartLast(level.mode);

@@ -119,7 +119,7 @@ void Cell::Enter(CellState state) {
             GameMode::I().ChestCooldown = GameMode::kChestInterval;
             ++GameMode::I().ChestAvalable;
             return;
-        case CellState::OfferChest: return Reveal(*Chest);
+        case CellState::OfferChest: return SettupChest();
         case CellState::OfferHoneyX3: return Reveal(*OfferHoneyX3);
         case CellState::OfferGoldenFlower: return Reveal(*OfferGoldenFlower);
         case CellState::OfferSuperBee: return Reveal(*OfferSuperBee);
@@ -156,6 +156,11 @@ void Cell::Interact(BeeStats& bee) {
     switch (CurrentCellState()) {
         case CellState::Egg: return EggInteracted(bee);
         case CellState::Crystal: return CrystalInteracted(bee);
+        case CellState::OfferHoneyX3: return OfferInteracted(Offer::HoneyX3);
+        case CellState::OfferGoldenFlower: return OfferInteracted(Offer::Flower);
+        case CellState::OfferSuperBee: return OfferInteracted(Offer::SuperBee);
+        case CellState::OfferChest: return ChestInteracted();
+        case CellState::UnactivePortableBeeBase: return UnlockedPortableBeeBaseInteracted();
         default: break;
     }
 }

@@ -89,6 +89,17 @@ public:
     void OnAdFinished(bool bSuccess);
     void EggWatchAdAllowed();
 
+    // CellOffers.cpp: offer markers, chests and the locked second base.
+
+    /// Offers this cell's chest from afar.
+    void ChestAdShow();
+    // The answers of the reward panels.
+    void ChestApplied();
+    void ChestDenied();
+    void UnlockedPortableBeeApplied();
+    /// A chest needs nothing done when its time has come.
+    void ChestReady() {}
+
     // CellEffects.cpp: coming and going, and the designer's tools.
 
     static void AppearAnim(Transform* t);
@@ -184,6 +195,12 @@ private:
     Routine SuggestAd();
     void EndAdSuggestion();
 
+    void OfferInteracted(Offer offer);
+    void SettupChest();
+    void ChestInteracted();
+    void OpenChestPanel();
+    void UnlockedPortableBeeBaseInteracted();
+
     float health = 100;
     /// Game seconds for which the labels keep the colour of a contact.
     float wasInteraced = 0;
@@ -200,6 +217,10 @@ private:
     BeeRareType sureOpenThisBee = BeeRareType::none;
     Ref<SceneObject> currentSpawnedEgg, eggSuggestToWatchAd;
     RoutineHandle EggSuggestToWatchAdCt;
+
+    /// A panel was opened from this cell, and may not open again yet.
+    bool offerInteracted = false, portableBeeBaseInteracted = false;
+    float chestHoneyAdd = 0;
 
     RoutineHandle DisappearAnimationCT;
 };

@@ -3,6 +3,8 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Label.h"
+#include "progression/offers/OfferParameters.h"
+#include "progression/offers/OffersManager.h"
 #include "progression/screens/SingletoneScreenMessage.h"
 #include "world/audio/SoundManager.h"
 #include "world/bees/BeeStats.h"
@@ -78,6 +80,7 @@ void Cell::DefineCell() {
     GameplayStats& stats = SingletoneMain::Stats();
     stats.SumCostCounter += SingletoneBalanceSheet::I().GetHealthForCell(CurrentCellInfo.Level);
     ++stats.OpenedCellCount;
+    OffersManager::I().UIOffer_Chest->SetChestCost(SingletoneMain::I().ReturnChestCost());
 
     if (std::ranges::count(stats.CrystalCellList, CurrentCellInfo) > 0) return SetCurrentCellState(CellState::Crystal);
     SoundManager::I().PlaySound(SoundsEnum::OpenEgg, GetObject());

@@ -16,8 +16,10 @@ class BillBoardMoneyManager;
 class Cell;
 class EnchantTutorial;
 class Field;
+class GameUI;
 class Label;
 class MergeTutorial;
+class RateUs;
 class Toggle;
 class Tutorial;
 namespace Tolvex {
@@ -51,6 +53,8 @@ public:
     void AddBeeBot(BeeDataPtr beeData, int index);
     /// Spawns a merged or upgraded bee at the hive, adds it to the roster and saves.
     BeeDataPtr AddCraftBot(BeeRareType rareType);
+    /// 7, one beyond the highest rarity, grants the super bee; any other is a rarity for `AddCraftBot`.
+    void AddCraftBotById(int id);
     void AddBeeBotFromEgg(EggRare rareType, Vec3 position, const CellInfo& info);
     /// The scene bee that holds this very record; null when there is none.
     BeeStats* FindSceneBee(const BeeDataPtr& record) const;
@@ -59,8 +63,12 @@ public:
     void GameEnd();
     bool PortalEntered() const { return portalEntered; }
     void EndWinPanelAppear();
-    /// The end panel's continue action. The world changes once, however often this is asked for.
+    /// The end panel's continue action. The world changes once, however often this is asked for. A player who has not
+    /// been asked for a rating is asked first.
     void LoadNextLevel();
+    /// The question is put once for each installation.
+    static bool CanShowRateUS();
+    void TryRateUs();
     /// For debugging: starts the game afresh.
     void ResetSavesTest();
 
@@ -82,6 +90,8 @@ public:
     Event<> OnCameraChange;
 
     // Set by the scene.
+    Ref<GameUI> UI;
+    Ref<RateUs> rateUsPanel;
     Ref<Tutorial> tutorial;
     Ref<::MergeTutorial> MergeTutorial;
     Ref<::EnchantTutorial> EnchantTutorial;

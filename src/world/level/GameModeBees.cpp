@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "progression/modify/Extensions.h"
+#include "progression/offers/OffersManager.h"
 #include "progression/screens/SingletoneScreenMessage.h"
 #include "world/bees/BeeBase.h"
 #include "world/bees/BeeStats.h"
@@ -43,6 +44,12 @@ BeeDataPtr GameMode::AddCraftBot(BeeRareType rareType) {
     SingletoneMain::I().AddNewBee(record);
     SingletoneSave::I().Save(true);
     return record;
+}
+
+void GameMode::AddCraftBotById(int id) {
+    constexpr int kSuperBeeId = 7;
+    if (id == kSuperBeeId) return OffersManager::I().SuperBeeAllow();
+    AddCraftBot(static_cast<BeeRareType>(id));
 }
 
 void GameMode::AddBeeBotFromEgg(EggRare rareType, Vec3 position, const CellInfo& info) {

@@ -5,6 +5,8 @@
 #include "framework/ui/UILoaderBetween.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
+#include "platform/storage/Preferences.h"
+#include "progression/screens/RateUs.h"
 #include "progression/tutorials/EnchantTutorial.h"
 #include "progression/tutorials/MergeTutorial.h"
 #include "progression/widgets/AppearMenuGroup.h"
@@ -22,6 +24,9 @@ namespace {
 // Game seconds after entering the portal.
 constexpr float kPlayerVanishes = 1.5f;
 constexpr float kNextWorldAllowed = 3.5f;
+
+/// The preference that is 1 once the player has been asked for a rating.
+constexpr std::string_view kRateUsAsked = "RateUs";
 
 void KeepCarriedBees(std::vector<BeeDataPtr>& roster) {
     if (std::ssize(roster) > GameMode::kCarriedPlaces) roster.resize(GameMode::kCarriedPlaces);
@@ -58,7 +63,16 @@ void GameMode::WaitAndLoadNextLevel() { GameEnded = true; }
 
 void GameMode::EndWinPanelAppear() { endPanelAppear->Enable(true); }
 
+bool GameMode::CanShowRateUS() { return Preferences::GetInt(kRateUsAsked) != 1; }
+
+void GameMode::TryRateUs() {
+    if (!CanShowRateUS()) return;
+    Preferences::SetInt(kRateUsAsked, 1);
+    rateUsPanel->ShowRateUs();
+}
+
 void GameMode::LoadNextLevel() {
+    if (CanShowRateUS()) return TryRateUs();
     if (!GameEnded || std::exchange(changingWorld, true)) return;
     if (LoadingScreen) {
         LoadingScreen->Show({*this, &GameMode::LoadMethod}, /*bHint=*/false);
