@@ -34,7 +34,7 @@ BOOST_DESCRIBE_STRUCT(ServiceConfig, (),
 
 void BuildTermsPanel(SceneObject& root) {
     kit::Place(root, kit::Fill());
-    kit::Backdrop(root);
+    kit::Scenery(root, "ui/gradient_sky");
     SceneObject& window = kit::Window(root, "TermsWindow", kit::Sized(460, 580), "SID_TERMS_TITLE").window;
     kit::Sunburst(window, kit::Top(0, -36, 220, 220));
     kit::FloatingIcon(window, "art/player_bee", kit::Top(0, -66, 160, 160));

@@ -6,10 +6,7 @@
 /// Where sounds in space are heard from: the one that was enabled last. Without one they are heard from the origin.
 class AudioListener final : public Component {
 public:
-    /// Whose right is the right ear, usually the camera's. Without it, the ears lie along the world's x axis.
-    Ref<Transform> Facing;
-
-    /// `point` as the listener sees it.
+    /// `point` as seen from here in the main camera's direction, so that right on the screen is the right ear.
     Vec3 OffsetOf(Vec3 point) const;
 
 private:

@@ -22,7 +22,7 @@ constexpr Color kAdBlue = Color::Hex(0x2478D4);
 const Vec2 kJarPlace{0, 10};
 const Vec2 kBeePlaces[] = {{-165, 235}, {180, -150}};
 const Vec2 kSparklePlaces[] = {{150, 230}, {-205, 40}, {210, 90}, {-150, -200}, {30, 295}};
-const Vec2 kBarSize{340, 28};
+const Vec2 kBarSize{340, 22};
 
 RectTransform& AddImage(SceneObject& parent, std::string_view sprite, Color tint = kWhite) {
     RectTransform& rect = RectTransform::Create(parent, std::string(sprite));
@@ -71,8 +71,7 @@ void AdCard::BuildControls(SceneObject& parent) {
     ring->SetFillMethod(FillMethod::Radial);
     countdown = RectTransform::Create(dial, "AdCountdown").Stretch().GetObject().Add<Label>("", 30, kCream);
 
-    SceneObject& mark = AddImage(parent, "ui/button_blue").Place(Anchor::kTop, {0, -26}, {92, 60}).GetObject();
-    AddImage(mark, "icons/play", {0, 3}, Vec2(42));
+    AddImage(parent, "icons/play", kWhite.WithAlpha(0.55f)).Place(Anchor::kTop, {0, -28}, Vec2(56));
 
     SceneObject& close = AddImage(parent, "ui/button_red").Place(Anchor::kTopRight, {-20, -20}, Vec2(72)).GetObject();
     close.SetName("AdClose");
