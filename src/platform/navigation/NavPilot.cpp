@@ -11,6 +11,9 @@ constexpr float kSteeringSlack = 1.02f;
 /// Between corners the route is looked at only this often, in seconds.
 constexpr float kLookInterval = 0.25f;
 constexpr float kCornerReached = 0.3f;
+/// With longer ones an agent would circle a corner instead of passing it.
+constexpr float kLongestStride = 0.3f;
+constexpr float kSecondsToTurnRound = 2 * NavAgent::kLongestRunUp;
 constexpr float kShortcutRange = 20;
 constexpr float kArrived = 0.02f;
 /// How far an agent that has arrived may drift before it sets off again.
@@ -51,8 +54,21 @@ void NavPilot::SetDestination(Vec2 point) {
 
 void NavPilot::Step(Turn& turn, Vec2 drift) {
     if (!KeepFooting(turn.mesh, OnGround(agent.GetTransform().Position()))) return;
-    velocity = MoveTowards(velocity, WantedVelocity(turn), AccelerationOf(agent) * turn.seconds);
-    Move(turn, drift);
+    if (mode == Mode::AwaitingRoute && turn.plansLeft > 0) {
+        --turn.plansLeft;
+        turn.mesh.Plan(*corridor, destination);
+        mode = Mode::EnRoute;
+        secondsOnRoute = secondsToNextLook = 0;
+    }
+
+    // A joystick's tilt holds for the whole frame, but a route is followed in short strides.
+    const int strides = mode == Mode::EnRoute ? 1 + static_cast<int>(agent.speed * turn.seconds / kLongestStride) : 1;
+    Turn stride = turn;
+    stride.seconds /= static_cast<float>(strides);
+    for (int i = 0; i < strides; ++i) {
+        velocity = MoveTowards(velocity, WantedVelocity(stride), AccelerationOf(agent) * stride.seconds);
+        Move(stride, drift);
+    }
     Show(turn);
 }
 
@@ -79,13 +95,7 @@ bool NavPilot::KeepFooting(const NavMesh& mesh, Vec2 objectPosition) {
     return true;
 }
 
-Vec2 NavPilot::WantedVelocity(Turn& turn) {
-    if (mode == Mode::AwaitingRoute && turn.plansLeft > 0) {
-        --turn.plansLeft;
-        turn.mesh.Plan(*corridor, destination);
-        mode = Mode::EnRoute;
-        secondsToNextLook = 0;
-    }
+Vec2 NavPilot::WantedVelocity(const Turn& turn) {
     switch (mode) {
         case Mode::Steering: {
             const Vec2 tilt = (destination - position - lag) / NavAgent::kSteeringReach;
@@ -107,9 +117,14 @@ Vec2 NavPilot::FollowRoute(const Turn& turn) {
     mode = Mode::EnRoute;
 
     const float stride = agent.speed * turn.seconds;
+    secondsOnRoute += turn.seconds;
     secondsToNextLook -= turn.seconds;
     if (secondsToNextLook <= 0 || (!cornerIsLast && glm::distance(corner, position) < kCornerReached + stride)) {
         LookAhead(turn.mesh);
+        // An agent that has slipped past a polygon of its route is called back to it, possibly over and over.
+        if (!cornerIsLast && glm::dot(corner - position, velocity) < 0 && secondsOnRoute > kSecondsToTurnRound) {
+            mode = Mode::AwaitingRoute;
+        }
     }
 
     float speed = agent.speed;
@@ -135,14 +150,16 @@ void NavPilot::LookAhead(const NavMesh& mesh) {
     };
 
     int count = find();
-    if (count > 1 && secondsToNextLook <= 0) {
-        // A route through tiles bends at their corners even on open ground.
-        corridor->optimizePathVisibility(corners[1], kShortcutRange, mesh.Query(), mesh.Filter());
-        count = find();
+    if (secondsToNextLook <= 0) {
+        secondsToNextLook = kLookInterval;
+        if (count > 1) {
+            // A route through tiles bends at their corners even on open ground.
+            corridor->optimizePathVisibility(corners[1], kShortcutRange, mesh.Query(), mesh.Filter());
+            count = find();
+        }
     }
     corner = count > 0 ? MeshPoint::Read(corners[0]) : position;
     cornerIsLast = count == 0 || (flags[0] & DT_STRAIGHTPATH_END);
-    secondsToNextLook = kLookInterval;
 }
 
 void NavPilot::Move(const Turn& turn, Vec2 drift) {

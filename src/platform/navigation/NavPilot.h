@@ -38,7 +38,7 @@ private:
     enum class Mode { Resting, Steering, AwaitingRoute, EnRoute, Arrived };
 
     bool KeepFooting(const NavMesh& mesh, Vec2 objectPosition);
-    Vec2 WantedVelocity(Turn& turn);
+    Vec2 WantedVelocity(const Turn& turn);
     Vec2 FollowRoute(const Turn& turn);
     void LookAhead(const NavMesh& mesh);
     void Move(const Turn& turn, Vec2 drift);
@@ -58,5 +58,6 @@ private:
 
     Vec2 corner;
     bool cornerIsLast = false;
+    float secondsOnRoute = 0;
     float secondsToNextLook = 0;
 };

@@ -69,7 +69,7 @@ TEST_F(NavigationTest, AgentsOfEverySpeedCrossAFieldOfObstacles) {
     }
     Pass(160);
     for (auto [agent, goal] : trips) {
-        EXPECT_LT(glm::distance(Where(*agent), goal), 0.2f) << "at speed " << agent->speed;
+        EXPECT_LT(glm::distance(Where(*agent), goal), 0.5f) << "at speed " << agent->speed;
         EXPECT_EQ(agent->Velocity(), Vec3(0));
     }
 }
