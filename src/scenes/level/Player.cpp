@@ -67,9 +67,9 @@ void BuildPlayer(Level& level) {
     AddTopDownCamera(topDown.GetObject());
     mover.topDownCamera = topDown.GetTransform();
 
+    // Both rigs start active, to take their offsets while the bee is at its start. Starting the world picks one.
     CameraFollow& behind = AddRig("ThirdPersonRig", bee.GetTransform());
     behind.ThirdPerson = true;
-    behind.GetObject().SetActive(false);
     Lighting& haze = AddCamera(behind.GetObject(), 27, 15, 58, 1.5f).lighting;
     haze.fogStart = 28;
     haze.fogEnd = 85;

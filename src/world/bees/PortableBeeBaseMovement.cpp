@@ -18,7 +18,9 @@ Vec3 Straight(Vec3 from, Vec3 to, float t) { return Lerp(from, to, t); }
 void PortableBeeBaseMovement::OnStart() {
     cartFilled->SetActive(false);
     mainBeeBase = GameMode::I().BeeBeeBase;
-    startPosition = GetTransform().Position();
+    // The base is still popping up from scale 0, which draws the cart into its middle for the moment.
+    const Transform& base = GetObject().Parent()->GetTransform();
+    startPosition = base.Position() + base.Rotation() * GetTransform().LocalPosition();
 }
 
 void PortableBeeBaseMovement::FlyToBase() {
