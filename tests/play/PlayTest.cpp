@@ -75,6 +75,11 @@ bool PlayTest::Shows(std::string_view part) {
     return std::ranges::any_of(ScreenQuery::Texts(), [&](auto& text) { return text.text.find(part) != part.npos; });
 }
 
+void PlayTest::TapAndWait(std::string_view button) {
+    finger.Tap(button);
+    finger.Wait(0.6f);
+}
+
 void PlayTest::WatchAd() {
     constexpr float kAdSeconds = 5;
     ASSERT_TRUE(finger.WaitUntil([this] { return engine->Overlay(); }, 1)) << "No advertisement is showing";

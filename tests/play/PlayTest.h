@@ -38,6 +38,9 @@ protected:
     /// Whether a text that holds `part` can be read now.
     static bool Shows(std::string_view part);
 
+    /// Gives whatever the button sets sliding the time to arrive.
+    void TapAndWait(std::string_view button);
+
     // For the advertisement that is showing or about to.
     void WatchAd();
     void CloseAdEarly();

@@ -54,6 +54,9 @@ void AddTags(OfferParameters& icon, SceneObject& body) {
 
     SceneObject& countdown = AddTag(body, 76, kit::kHoney);
     icon.TimerText = kit::Amount(countdown, "", kit::Fill(4, 2, 4, 2), 20);
+    // A press on a running boost renews it, for another advertisement.
+    Image& renew = kit::Shape(countdown, "ui/circle", kit::TopRight(16, 80, 30, 30), kit::kInk);
+    kit::Icon(kit::Shape(renew, "ui/circle", kit::Fill(2.5f), kit::kAdvertisement), "icons/plus", kit::Fill(2));
 }
 
 OfferParameters& AddIcon(SceneObject& stack, Offer offer, std::string name, std::string_view picture) {
