@@ -45,6 +45,8 @@ public:
     /// Keeps a copy of the file as it was read, for a caller who finds that part of it makes no sense. Only the
     /// first call counts.
     void SetAsideCopy();
+    /// False while something lies on the disk that could be neither read nor put in safety.
+    bool MayReplace() const { return mayReplace; }
 
 private:
     void Open();
@@ -61,6 +63,5 @@ private:
     /// The file's text, until a copy has been set aside.
     std::optional<std::string> original;
     bool damaged = false;
-    /// False while something lies on the disk that could be neither read nor put in safety.
     bool mayReplace = true;
 };

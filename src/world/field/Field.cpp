@@ -10,8 +10,6 @@
 
 namespace {
 
-/// How many positions the first row is cut back by on either side, before the board starts to widen.
-constexpr int kTipTrim = 6;
 constexpr std::array kFirstRowStates{CellState::Opened, CellState::Flower, CellState::Closed};
 
 constexpr int kFirstCrystalWorld = 6;
@@ -70,28 +68,9 @@ void Field::CalculateGridNumbers() {
     horiz = std::numbers::sqrt3_v<float> * cellSize;
 }
 
-std::vector<std::vector<int>> Field::BoardShape() const {
-    std::vector<std::vector<int>> rows(yVertical);
-    int leftTrim = kTipTrim, rightTrim = kTipTrim;
-    bool narrowing = false, rightsTurn = false;
-    for (std::vector<int>& positions : rows) {
-        narrowing |= rightTrim <= 0;
-        if (rightTrim > 0) rightsTurn = !rightsTurn;
-        (rightsTurn ? rightTrim : leftTrim) += narrowing ? 1 : -1;
-        for (int k = std::max(leftTrim, 0); k < xHorizontal - std::max(rightTrim, 0); ++k) positions.push_back(k);
-    }
-    return rows;
-}
-
 Vec3 Field::LocalPositionOf(Place place) const {
     const float shift = place.row % 2 == 0 ? 0 : horiz / 2;
     return {horiz * static_cast<float>(place.position) + shift, 0, vert * static_cast<float>(place.row)};
-}
-
-std::array<Field::Place, 6> Field::NeighboursOf(Place place) {
-    const auto [r, p] = place;
-    const int d = r % 2 == 0 ? -1 : 1;
-    return {{{r, p - 1}, {r, p + 1}, {r + 1, p}, {r + 1, p + d}, {r - 1, p}, {r - 1, p + d}}};
 }
 
 Cell& Field::PlaceCell(Place place) {

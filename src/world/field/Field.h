@@ -5,6 +5,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Template.h"
+#include "world/field/Board.h"
 #include "world/field/CustomLevelsSO.h"
 
 class Cell;
@@ -14,15 +15,9 @@ class Field final : public Component {
 public:
     /// From a hexagon's centre to its points.
     static constexpr float cellSize = 1.8f;
-    /// The row of the far tip, which holds the end egg.
-    static constexpr int kLastRow = 20;
+    static constexpr int kLastRow = Board::kLastRow;
 
-    struct Place {
-        int row;
-        int position;
-
-        bool operator==(const Place&) const = default;
-    };
+    using Place = Board::Place;
 
     static inline Ref<Field> Instance;
 
@@ -35,11 +30,10 @@ public:
     void SaveToInfoList() const;
 
     /// The positions of each row of a whole board, including its empty last row.
-    std::vector<std::vector<int>> BoardShape() const;
+    std::vector<std::vector<int>> BoardShape() const { return Board::Shape(xHorizontal, yVertical); }
     /// Where the cell at `place` stands, relative to the field.
     Vec3 LocalPositionOf(Place place) const;
-    /// Left, right, the two in the next row, the two in the row before. Some may lie off the board.
-    static std::array<Place, 6> NeighboursOf(Place place);
+    static std::array<Place, 6> NeighboursOf(Place place) { return Board::NeighboursOf(place); }
 
     // A query that finds nothing answers null.
     Cell* ReturnCell(int row, int number) const;
@@ -65,8 +59,8 @@ public:
     void SaveCustomLevel();
 
     Template cellPrefab;
-    int xHorizontal = 12;
-    int yVertical = 22;
+    int xHorizontal = Board::kColumns;
+    int yVertical = Board::kRows;
     CustomLevelsSO CustomLevelsSo;
 
     /// The cells of each row, in the order in which they were placed.

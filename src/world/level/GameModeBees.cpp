@@ -15,6 +15,8 @@ namespace {
 const Vec3 kSpawnLift{0, 0.5831873f, 0};
 /// Between the bees of the line in which the roster starts a world.
 constexpr float kSpawnSpacing = 0.2f;
+/// A longer line would reach past the plaza, and put bees down at sea or on undiscovered ground that they cannot leave.
+constexpr int kBeesInALine = 30;
 
 }  // namespace
 
@@ -25,7 +27,7 @@ BeeStats& GameMode::AddBeOnScene(Vec3 position) {
 }
 
 void GameMode::AddBeeBot(BeeDataPtr beeData, int index) {
-    const float shift = (static_cast<float>(index) + 0.5f) * kSpawnSpacing;
+    const float shift = (static_cast<float>(index % kBeesInALine) + 0.5f) * kSpawnSpacing;
     BeeStats& bee = AddBeOnScene(SpawnPoint() + kRight * (index % 2 == 0 ? shift : -shift));
     bee.BeeData = std::move(beeData);
     bee.SetBeeLevel();

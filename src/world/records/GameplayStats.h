@@ -12,6 +12,9 @@ BOOST_DESCRIBE_ENUM(TutorialStatus, NotActivated, Activated, Finished)
 struct GameplayStats {
     static constexpr std::string_view kTypeName = "SingletoneMain+GameplayStats";
 
+    /// Where the currencies stop growing: low enough that no sum or product of the rules reaches infinity.
+    static constexpr float kLargestAmount = 1e30f;
+
     /// The progress of a new player.
     static GameplayStats NewGame();
 

@@ -5,14 +5,15 @@
 
 namespace {
 
-void ShowAmount(Ref<Label> GameMode::*counter, float amount) {
+void SetAmount(float& amount, float value, Ref<Label> GameMode::*counter) {
+    amount = std::min(value, GameplayStats::kLargestAmount);
     if (GameMode::Exist()) (GameMode::I().*counter)->SetText(GameMode::ConventToProperString(amount));
 }
 
 }  // namespace
 
-void GameplayStats::SetPollen(float value) { ShowAmount(&GameMode::PollenText, _pollen = value); }
+void GameplayStats::SetPollen(float value) { SetAmount(_pollen, value, &GameMode::PollenText); }
 
-void GameplayStats::SetHoney(float value) { ShowAmount(&GameMode::HoneyText, _honey = value); }
+void GameplayStats::SetHoney(float value) { SetAmount(_honey, value, &GameMode::HoneyText); }
 
-void GameplayStats::SetCrystals(float value) { ShowAmount(&GameMode::CrystalsText, _crystals = value); }
+void GameplayStats::SetCrystals(float value) { SetAmount(_crystals, value, &GameMode::CrystalsText); }

@@ -24,6 +24,8 @@ constexpr int kTargetFrameRate = 120;
 constexpr float kGreetingSeconds = 7;
 constexpr int kBeesInAMerge = 3;
 constexpr float kChestFactor = 1.5f;
+/// The product over a very long roster would otherwise be infinite.
+constexpr float kLargestTeamFactor = 1e6f;
 
 void ReportSession() {
     if (Preferences::GetInt("first_start") == 0) {
@@ -143,10 +145,11 @@ void SingletoneMain::ScrambleBee() {
 }
 
 void SingletoneMain::UpdateTeamMultipliers() {
+    const auto raise = [](float& team, float own) { team = std::min(team * std::max(own, 1.0f), kLargestTeamFactor); };
     TeamBeeDataParameters = {};
     for (const BeeDataPtr& bee : CurrentStats.BeesData) {
-        TeamBeeDataParameters.TeamSpeedModifier *= std::max(bee->TeamSpeedModifier, 1.0f);
-        TeamBeeDataParameters.TeamConversionHoneyModifier *= std::max(bee->TeamConversionModifier, 1.0f);
+        raise(TeamBeeDataParameters.TeamSpeedModifier, bee->TeamSpeedModifier);
+        raise(TeamBeeDataParameters.TeamConversionHoneyModifier, bee->TeamConversionModifier);
     }
 }
 

@@ -1,8 +1,11 @@
 #include "world/state/SingletoneSave.h"
 
+#include <fmt/ranges.h>
+
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SaveFile.h"
 #include "world/field/Field.h"
+#include "world/state/SaveRepair.h"
 #include "world/state/SingletoneMain.h"
 
 void SingletoneSave::Init() { Load(); }
@@ -25,12 +28,22 @@ void SingletoneSave::Load() {
     } else {
         ResetOptions();
     }
+    progressUnread = level != Outcome::Loaded && !file.MayReplace();
     if (level != Outcome::Loaded) return ResetLevelProgress();
 
     main.ConventOldSavesBee();
+    RepairLoadedProgress();
     main.InitializeEnchantmentCache(main.CurrentStats.BeesData);
     // Without this the team enchantments would do nothing until the roster next changes.
     main.UpdateTeamMultipliers();
+}
+
+void SingletoneSave::RepairLoadedProgress() {
+    const std::set<std::string_view> faults = RepairProgress(SingletoneMain::Stats());
+    if (faults.empty()) return;
+    Log::Warning(fmt::format("The save made no sense and was repaired: {}", fmt::join(faults, "; ")));
+    originalToSetAside = true;
+    Write();
 }
 
 void SingletoneSave::Save(bool saveField) {
@@ -41,7 +54,15 @@ void SingletoneSave::Save(bool saveField) {
     } else if (Field::Instance) {
         Field::Instance->SaveToInfoList();
     }
-    SaveFile().Put("Option", currentOption).Put("Level", stats).Commit();
+    Write();
+}
+
+void SingletoneSave::Write() {
+    if (progressUnread) return Log::Error("Nothing was saved: the progress on the device could not be read");
+    SaveFile file;
+    if (originalToSetAside) file.SetAsideCopy();
+    if (file.MayReplace()) originalToSetAside = false;
+    file.Put("Option", currentOption).Put("Level", SingletoneMain::Stats()).Commit();
 }
 
 void SingletoneSave::SetCurrentOption(Options value) {

@@ -26,7 +26,14 @@ private:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
+    void RepairLoadedProgress();
+    void Write();
+
     Options currentOption;
     /// The field in the scene is of a world that has been left, and must not be saved under the next one's number.
     bool fieldDiscarded = false;
+    /// The disk failed at the load, so the fresh game in memory must not take the place of what it holds.
+    bool progressUnread = false;
+    /// The progress was repaired, and no copy of the file as it was has been made yet.
+    bool originalToSetAside = false;
 };
