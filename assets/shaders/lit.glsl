@@ -16,7 +16,7 @@ void main() {
     vec3 toEye = normalize(eye - world);
     if (twoSided && dot(normal, toEye) < 0.0) normal = -normal;
 
-    vec4 paint = color * vec4(mix(materialColor.rgb, vec3(1.0), uv.x), materialColor.a) * tint;
+    vec4 paint = color * vec4(mix(materialColor.rgb * tint.rgb, vec3(1.0), uv.x), materialColor.a * tint.a);
 
     // The sun wraps a little way round, which keeps the edge of the shade soft.
     float sun = smoothstep(-0.25, 1.0, dot(normal, sunDirection));

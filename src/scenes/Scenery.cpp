@@ -1,20 +1,17 @@
 #include "scenes/Scenery.h"
 
 #include "platform/model/Models.h"
+#include "platform/render/BlobShadow.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/Binding.h"
+#include "scenes/WorldLook.h"
 #include "world/field/SetMaterialWorld.h"
 
 namespace {
 
-// In the order of the worlds, round and round.
-constexpr std::string_view kGrounds[] = {"worlds/meadow",  "worlds/autumn", "worlds/snow",
-                                         "worlds/blossom", "worlds/desert", "worlds/twilight"};
-constexpr std::string_view kCombs[] = {"combs/honey", "combs/amber"};
-
-SetMaterialWorld::Materials LoadAll(std::span<const std::string_view> names) {
+SetMaterialWorld::Materials OfEveryWorld(std::string_view WorldLook::*name) {
     SetMaterialWorld::Materials materials;
-    for (std::string_view name : names) materials.push_back(Material::Load(name));
+    for (const WorldLook& look : WorldLook::All()) materials.push_back(Material::Load(look.*name));
     return materials;
 }
 
@@ -37,11 +34,17 @@ void AddLoop(SceneObject& part, std::function<void(float, Animator::PartPose&)> 
         {"Loop", [motion = std::move(motion)](float seconds, Animator::Pose pose) { motion(seconds, pose[0]); }});
 }
 
+void AddShadow(SceneObject& object, float radius) { object.Add<BlobShadow>(radius).strength = 0.26f; }
+
+void DressForWorld(SceneObject& object, std::function<void(const WorldLook&)> dress) {
+    object.Add<Binding>().Created.Subscribe(object, [dress = std::move(dress)] { dress(WorldLook::Current()); });
+}
+
 void UseWorldPalette(SceneObject& object, MeshRenderer& ground, MeshRenderer* comb) {
     auto& palette = object.Add<SetMaterialWorld>();
     palette.DefaultCell = ground;
-    palette.DefaultMaterials = LoadAll(kGrounds);
+    palette.DefaultMaterials = OfEveryWorld(&WorldLook::ground);
     palette.ClosedCell = comb;
-    if (comb) palette.ClosedMaterials = LoadAll(kCombs);
+    if (comb) palette.ClosedMaterials = OfEveryWorld(&WorldLook::comb);
     object.Add<Binding>().Created.Subscribe(palette, &SetMaterialWorld::PickProp);
 }

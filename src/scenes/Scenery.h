@@ -8,6 +8,7 @@
 #include "platform/scene/SceneObject.h"
 
 class MeshRenderer;
+struct WorldLook;
 
 // Small helpers for whatever stands in the world.
 
@@ -19,6 +20,12 @@ MeshRenderer& AddMesh(SceneObject& parent, std::string_view model, Vec3 position
 
 /// Keeps `part` moving for ever; `motion` gets the game seconds that have passed.
 void AddLoop(SceneObject& part, std::function<void(float seconds, Animator::PartPose& pose)> motion);
+
+/// The light shadow of something that stands on the ground; the darker ones are left to what flies.
+void AddShadow(SceneObject& object, float radius);
+
+/// Calls `dress` when `object` comes to life, by when it is known which world this is.
+void DressForWorld(SceneObject& object, std::function<void(const WorldLook&)> dress);
 
 /// Has `object` give `ground`, and `comb` if there is one, the colours of the current world.
 void UseWorldPalette(SceneObject& object, MeshRenderer& ground, MeshRenderer* comb);

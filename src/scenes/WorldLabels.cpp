@@ -1,8 +1,10 @@
 #include "scenes/WorldLabels.h"
 
+#include "platform/core/Curve.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 #include "scenes/Scenery.h"
 #include "scenes/kit/Kit.h"
 #include "world/bees/BeeBase.h"
@@ -21,14 +23,23 @@ void MakeWorldCanvas(SceneObject& object, Vec2 size) {
     object.Add<BillBoard>().fadeMaxDistance = kReadableWithin;
 }
 
-Label& AddAmountLine(SceneObject& canvas, float y, Color color, std::string_view icon) {
-    Label& line = kit::Outlined(canvas, "", kit::Center(0, y, 150, 34), 26).SetWrap(false);
+/// `icon` stands before the text; the crystals' text brings its own.
+Label& AddAmountLine(SceneObject& lines, float y, Color color, std::string_view icon) {
+    constexpr float kIconSize = 30;
+    SceneObject& row = kit::Row(lines, "Amount", kit::Center(0, y, 200, 34), 0);
+    Label& line = kit::Outlined(row, "", kit::Sized(0, 34), 28).SetWrap(false).SetOutline(kit::kInk, 0.16f);
     line.SetColor(color);
-    if (!icon.empty()) {
-        line.SetAlignment(Anchor::kLeft).GetRect().SetAnchoredPosition({58, y});
-        kit::Icon(line, icon, kit::Left(-32, 0, 30, 30));
-    }
+    line.GetObject().Add<ContentSizeFitter>(Fit::Width);
+    if (!icon.empty()) kit::Icon(line, icon, kit::Left(-kIconSize - 3, 0, kIconSize, kIconSize));
     return line;
+}
+
+/// Springs up clear of the bee and keeps climbing, so that the next amount finds the place free, and is gone before it
+/// has hidden a price for long.
+void Leap(float seconds, Animator::PartPose& pose) {
+    static const Curve kSize = {{0, 0.4f}, {0.18f, 1.2f}, {0.35f, 1}, {0.95f, 0.95f}, {1.25f, 0}};
+    pose.offset.y = 40 * (1 - std::exp(-12 * seconds)) + 100 * seconds;
+    pose.scale = Vec3(kSize.Evaluate(seconds));
 }
 
 }  // namespace
@@ -41,25 +52,36 @@ SceneObject& AddWorldCanvas(SceneObject& parent, std::string name, Vec3 position
 }
 
 Label& AddWorldLabel(SceneObject& parent, std::string name, Vec3 position, float fontSize) {
-    SceneObject& canvas = AddWorldCanvas(parent, std::move(name), position, {fontSize * 5, fontSize * 1.6f});
+    SceneObject& canvas = AddWorldCanvas(parent, std::move(name), position, {fontSize * 4.4f, fontSize * 1.6f});
     return kit::Outlined(canvas, "", kit::Fill(), fontSize).SetWrap(false);
 }
 
 void AddRateSign(BeeBase& base, Vec3 position) {
-    SceneObject& sign = AddWorldCanvas(base.GetObject(), "RateSign", position, {132, 34});
-    kit::Shape(sign, "ui/pill", kit::Fill(), kit::kCream.WithAlpha(0.94f));
-    base.FirstConversionText = kit::Amount(sign, "2<sprite=0> =<sprite=1>", kit::Left(6, 0, 80, 30), 18);
-    base.SecondConversionText = kit::Amount(sign, "", kit::Left(84, 0, 42, 30), 18).SetAlignment(Anchor::kLeft);
+    SceneObject& canvas = AddWorldCanvas(base.GetObject(), "RateSign", position, {150, 44});
+    SceneObject& sign = kit::Group(canvas, "Sign", kit::Sized(0, 44));
+    sign.Add<Image>("ui/counter").SetPresses(Presses::PassThrough);
+    sign.Add<RowLayout>(5).Padding = {16, 4, 16, 0};
+    sign.Add<ContentSizeFitter>(Fit::Width);
+    const auto addText = [&sign](std::string_view text) -> Label& {
+        Label& label = kit::Amount(sign, text, kit::Sized(0, 30), 19);
+        label.GetObject().Add<ContentSizeFitter>(Fit::Width);
+        return label;
+    };
+    base.FirstConversionText = addText("2 <sprite=0> =");
+    base.SecondConversionText = addText("");
+    addText("<sprite=1>");
 }
 
 Template FloatingAmountTemplate() {
     return {"FloatingAmount", [](SceneObject& root) {
-                MakeWorldCanvas(root, {150, 70});
+                MakeWorldCanvas(root, {200, 200});
                 auto& amounts = root.Add<BillBoardMoneyAdd>();
                 amounts.canvasGroup = root.Require<CanvasGroup>();
                 amounts.canvasGroup->SetAlpha(0);
-                amounts.honeyText = AddAmountLine(root, 46, Color::Hex(0xFFD84A), kit::kHoneyIcon);
-                amounts.pollenText = AddAmountLine(root, 14, kWhite, kit::kPollenIcon);
-                amounts.simpleValueText = AddAmountLine(root, 14, Color::Hex(0xBDF0FF), "");
+                SceneObject& lines = kit::Group(root, "Lines");
+                AddLoop(lines, Leap);
+                amounts.honeyText = AddAmountLine(lines, 46, Color::Hex(0xFFD84A), kit::kHoneyIcon);
+                amounts.pollenText = AddAmountLine(lines, 14, Color::Hex(0xFFE0F0), kit::kPollenIcon);
+                amounts.simpleValueText = AddAmountLine(lines, 14, Color::Hex(0xBDF0FF), "");
             }};
 }

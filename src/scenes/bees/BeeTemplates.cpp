@@ -24,8 +24,10 @@ namespace bees {
 namespace {
 
 /// Of the model above the ground: clear of closed cells and fences. The player's bee passes over the bots.
-constexpr float kFlyingHeight = 1.2f;
-constexpr float kPlayerFlyingHeight = 1.35f;
+constexpr float kFlyingHeight = 1.3f;
+constexpr float kPlayerFlyingHeight = 1.75f;
+/// In the world the bees are drawn larger than their models and their colliders: they are what the player watches.
+constexpr float kWorldScale = 1.35f;
 constexpr float kBodyRadius = 0.4f;
 
 constexpr float kPlayerAcceleration = 60;
@@ -58,6 +60,7 @@ SceneObject& BuildFlier(SceneObject& root, float flyingHeight, float shadowRadiu
     root.Add<AgentMover>();
 
     SceneObject& holder = AddLifted(root, "Model", flyingHeight);
+    holder.GetTransform().SetLocalScale(kWorldScale);
     holder.Add<BeeVisual>();
     holder.Add<BlobShadow>(shadowRadius);
     return holder;
@@ -104,7 +107,7 @@ void RegisterModels() {
 
 Template Bot() {
     return Template("Bot", [](SceneObject& root) {
-        SceneObject& holder = BuildWorker(root, 0.45f);
+        SceneObject& holder = BuildWorker(root, 0.38f);
         holder.Require<BeeVisual>().smokeParticle = AddSmoke(holder, Setting::World);
         AddAuras(holder, root.Add<BeeEnchantmentViewer>(), Setting::World);
     });
@@ -112,7 +115,7 @@ Template Bot() {
 
 Template Player() {
     return Template("Player", [](SceneObject& root) {
-        SceneObject& holder = BuildFlier(root, kPlayerFlyingHeight, 0.6f);
+        SceneObject& holder = BuildFlier(root, kPlayerFlyingHeight, 0.5f);
         AddOwnModel(holder, "bees/player");
         root.Require<NavAgent>().acceleration = kPlayerAcceleration;
         AgentMover& mover = root.Require<AgentMover>();

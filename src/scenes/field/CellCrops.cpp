@@ -3,10 +3,10 @@
 #include "platform/model/Models.h"
 #include "platform/navigation/NavObstacle.h"
 #include "platform/particles/ParticleSystem.h"
-#include "platform/render/BlobShadow.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/Binding.h"
 #include "scenes/Scenery.h"
+#include "scenes/WorldLook.h"
 #include "scenes/field/CellParts.h"
 #include "world/field/AppearTween.h"
 #include "world/field/Cell.h"
@@ -21,9 +21,9 @@ constexpr Color kPetalColors[] = {Color::Hex(0xFFFFFF), Color::Hex(0xFF5A44), Co
                                   Color::Hex(0xFF86BC), Color::Hex(0x3F9CFF), Color::Hex(0xFF7A14),
                                   Color::Hex(0xFF5CAA)};
 
-constexpr std::string_view kProps[] = {"props/tree",  "props/blossom_tree", "props/maple", "props/pine",
-                                       "props/bush",  "props/mushrooms",    "props/stump", "props/rocks",
-                                       "props/reeds", "props/lantern"};
+constexpr std::string_view kBeds[] = {"flowers/beds/sprout", "flowers/beds/clover", "flowers/beds/buds"};
+
+constexpr float kPropScale = 1.3f;
 /// Narrow enough for a bee to pass on either side, even between two closed cells.
 constexpr float kPropRadius = 0.35f;
 
@@ -51,13 +51,24 @@ MeshRenderer& AddBloom(SceneObject& flower, std::string_view model) {
     return bloom;
 }
 
+/// What stays when the flower has been picked.
+void AddBed(SceneObject& stand) {
+    auto& bed = stand.AddChild("Bed").Add<MeshRenderer>();
+    bed.GetObject().Add<Binding>().Created.Subscribe(bed, [&bed] {
+        const unsigned quirk = QuirkOf(bed.GetTransform());
+        bed.mesh = Models::LoadMesh(kBeds[quirk % std::size(kBeds)]);
+        bed.GetTransform().SetLocalRotation(Euler({0, static_cast<float>(quirk / 7 % 360), 0}));
+    });
+}
+
 }  // namespace
 
 void AddFlower(Cell& cell) {
-    SceneObject& stand = AddMesh(cell.GetObject(), "flowers/bed").GetObject();
+    SceneObject& stand = cell.GetObject().AddChild("FlowerStand");
     stand.SetActive(false);
+    AddBed(stand);
     SceneObject& flower = stand.AddChild("Flower");
-    flower.Add<BlobShadow>(0.65f);
+    AddShadow(flower, 0.65f);
 
     auto& color = stand.Add<PickFlowerColor>();
     for (Color petals : kPetalColors) {
@@ -72,7 +83,7 @@ void AddFlower(Cell& cell) {
     cell.FlowerStand = stand;
     cell.Flower = flower;
     cell.flowerParticleSystem = color.leafParticles;
-    cell.MinFlowerScale = 1.15f;
+    cell.MinFlowerScale = 1.3f;
     cell.MaxFlowerScale = 1.75f;
 }
 
@@ -89,17 +100,20 @@ void AddCrystal(Cell& cell) {
 
     cell.CrystalGO = cluster;
     cell.crystalParticleSystem = AddPickBurst(bed, "ui/sparkle", Color::Hex(0x9FE8FF));
-    cell.MinCrystalScale = 1.1f;
-    cell.MaxCrystalScale = 1.6f;
+    cell.MinCrystalScale = 1.3f;
+    cell.MaxCrystalScale = 1.7f;
 }
 
 Template PropTemplate() {
     return {"Prop", [](SceneObject& root) {
                 root.Add<PickRandomProp>();
                 root.Add<PropStuckUpdate>();
-                root.Add<BlobShadow>(0.95f);
+                AddShadow(root, 0.9f);
                 AddPop(root).NavMeshObst = root.Add<NavObstacle>(NavShape::Cylinder(kPropRadius));
                 SceneObject& choices = root.AddChild("Choices");
-                for (std::string_view prop : kProps) AddMesh(choices, prop).GetObject().SetActive(false);
+                choices.GetTransform().SetLocalScale(kPropScale);
+                for (std::string_view prop : WorldLook::Current().props) {
+                    AddMesh(choices, prop).GetObject().SetActive(false);
+                }
             }};
 }

@@ -1,6 +1,5 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/BlobShadow.h"
 #include "platform/render/MeshRenderer.h"
 #include "progression/widgets/ObjectPressed.h"
 #include "scenes/Scenery.h"
@@ -16,6 +15,7 @@ namespace {
 /// In the order of the egg rarities.
 constexpr std::string_view kSkins[] = {"eggs/0", "eggs/1", "eggs/2", "eggs/3",        "eggs/4",
                                        "eggs/5", "eggs/6", "eggs/7", "eggs/surprise", "eggs/end"};
+constexpr float kEggScale = 1.3f;
 constexpr float kShakeSeconds = 0.8f;
 
 void AddWobble(SceneObject& egg, SceneObject& shell) {
@@ -58,10 +58,11 @@ void AddAdSuggestion(SceneObject& egg) {
 
 void BuildEgg(SceneObject& root) {
     AddPop(root);
-    root.Add<BlobShadow>(1.1f);
-    AddMesh(root, "eggs/nest");
+    AddShadow(root, 1.1f);
+    SceneObject& nest = AddMesh(root, "eggs/nest").GetObject();
+    nest.GetTransform().SetLocalScale(kEggScale);
 
-    SceneObject& shell = root.AddChild("Shell");
+    SceneObject& shell = nest.AddChild("Shell");
     shell.Add<EggSkins>();
     for (std::string_view skin : kSkins) AddMesh(shell, skin);
     AddWobble(root, shell);
@@ -74,34 +75,7 @@ Template EggTemplate() { return {"Egg", BuildEgg}; }
 
 void FurnishEndEggAhead(SceneObject& root) {
     MeshRenderer& ghost = AddMesh(root, "eggs/end", {0, 0.6f, 0});
-    ghost.tint = kWhite.WithAlpha(0.55f);
+    ghost.GetTransform().SetLocalScale(kEggScale);
+    ghost.tint = kWhite.WithAlpha(0.7f);
     AddLoop(ghost.GetObject(), [](float seconds, auto& pose) { pose.offset.y = 0.15f * std::sin(seconds * 1.6f); });
-}
-
-ParticleSystem& AddOpeningBurst(SceneObject& cell) {
-    SceneObject& shards = AddChildAt(cell, "OpeningBurst", {0, 0.8f, 0});
-    shards.AddChild("Sparkles")
-        .Add<ParticleSystem>(ParticleSettings{.sprite = "ui/sparkle",
-                                              .duration = 0.1f,
-                                              .burst = 14,
-                                              .shape = EmitterShape::Dome,
-                                              .radius = 0.5f,
-                                              .lifetime = {0.6f, 1},
-                                              .speed = {3, 6},
-                                              .size = {0.5f, 0.95f},
-                                              .color = Color::Hex(0xFFE066),
-                                              .drag = 3.5f,
-                                              .sizeOverLife = {{0, 0.4f}, {0.2f, 1}, {1, 0}}});
-    return shards.Add<ParticleSystem>(ParticleSettings{.sprite = "fx/shard",
-                                                       .duration = 0.1f,
-                                                       .burst = 12,
-                                                       .shape = EmitterShape::Cone,
-                                                       .radius = 0.4f,
-                                                       .coneAngle = 45,
-                                                       .lifetime = {0.7f, 0.95f},
-                                                       .speed = {4.5f, 7},
-                                                       .size = {0.35f, 0.6f},
-                                                       .spin = {200, 480},
-                                                       .color = kit::kCream,
-                                                       .gravity = 14});
 }

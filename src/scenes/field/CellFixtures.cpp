@@ -1,7 +1,6 @@
 #include "platform/model/Models.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/BlobShadow.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/Binding.h"
 #include "scenes/Scenery.h"
@@ -34,7 +33,7 @@ void AddGlitter(SceneObject& parent, Color color) {
 void FurnishChest(SceneObject& root) {
     AddModel(root, "chest");
     root.GetTransform().SetLocalScale(1.25f);
-    root.Add<BlobShadow>(0.95f);
+    AddShadow(root, 0.95f);
     AddLoop(*root.FindChild("Lid"), [](float seconds, auto& pose) {
         const float peek = std::max(0.0f, std::sin(seconds * 2.4f));
         pose.degrees.x = 28 * peek * peek;
@@ -45,7 +44,8 @@ void FurnishChest(SceneObject& root) {
 Template::Builder OfferMarker(std::string_view model) {
     return [model](SceneObject& root) {
         AddModel(root, model);
-        root.Add<BlobShadow>(1.1f);
+        root.GetTransform().SetLocalScale(1.25f);
+        AddShadow(root, 1.1f);
         AddLoop(*root.FindChild("Icon"), [](float seconds, auto& pose) {
             pose.offset.y = 0.14f + 0.14f * std::sin(seconds * 3);
             pose.degrees.y = 22 * std::sin(seconds * 1.7f);
@@ -56,14 +56,14 @@ Template::Builder OfferMarker(std::string_view model) {
 
 void FurnishLockedBase(SceneObject& root) {
     AddModel(root, "buildings/second_base_locked");
-    root.Add<BlobShadow>(1.4f);
+    AddShadow(root, 1.4f);
     AddGlitter(root, kWhite);
 }
 
 PortableBeeBaseMovement& AddCart(SceneObject& base) {
     SceneObject& cart = AddChildAt(base, "Cart", {1.05f, 0, -0.55f});
     AddMesh(cart, "buildings/cart");
-    cart.Add<BlobShadow>(0.5f);
+    AddShadow(cart, 0.5f);
     auto& movement = cart.Add<PortableBeeBaseMovement>();
     movement.cartFilled = AddMesh(cart, "buildings/cart_load").GetObject();
     movement.particles = cart.AddChild("Drips").Add<ParticleSystem>(ParticleSettings{.duration = 2.4f,
@@ -79,7 +79,7 @@ PortableBeeBaseMovement& AddCart(SceneObject& base) {
 
 void FurnishSecondBase(SceneObject& root) {
     AddModel(root, "buildings/second_base");
-    root.Add<BlobShadow>(1.4f);
+    AddShadow(root, 1.4f);
     // Small, so that a bee at a flower next door is not at the base.
     root.Add<Collider>(ColliderShape::Sphere(0.1f, {0, 0.58f, 0}));
     auto& base = root.Add<BeeBase>();
@@ -90,7 +90,7 @@ void FurnishSecondBase(SceneObject& root) {
 
 void FurnishPortal(SceneObject& root) {
     AddModel(root, "buildings/portal");
-    root.Add<BlobShadow>(1.5f);
+    AddShadow(root, 1.5f);
     AddLoop(*root.FindChild("Swirl"), [](float seconds, auto& pose) { pose.degrees.z = -140 * seconds; });
     root.Add<Collider>(ColliderShape::Sphere(0.75f, {0, 0.58f, 0})).isTrigger = true;
     root.Add<Portal>();

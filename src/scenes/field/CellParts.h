@@ -17,6 +17,10 @@ Template CellTemplate();
 /// Lets `object` pop into view with a bounce.
 AppearTween& AddPop(SceneObject& object);
 
+/// A number that follows from where the thing stands, so that no cell looks like its neighbours and each looks the same
+/// after a restart.
+unsigned QuirkOf(const Transform& thing);
+
 /// A hidden child that pops into view. Most cells never show most of their parts, so `furnish` builds its content only
 /// when it is first shown.
 SceneObject& AddHiddenPart(SceneObject& cell, std::string name, Template::Builder furnish);
@@ -28,7 +32,12 @@ Template PropTemplate();
 Template EggTemplate();
 /// The ghost of the end egg, which shows where the way leads.
 void FurnishEndEggAhead(SceneObject& root);
+
 ParticleSystem& AddOpeningBurst(SceneObject& cell);
+/// The cloud that a rising comb blows away.
+ParticleSystem& AddCloudBurst(SceneObject& cell);
+/// The wax and honey into which a comb breaks.
+ParticleSystem& AddCombBurst(SceneObject& cell);
 
 /// The chest, the offer markers, the second base and the portal.
 void AddFixtures(Cell& cell);

@@ -23,7 +23,7 @@ const ColliderShape kReach = ColliderShape::Sphere(1.45f, {0, 0.58f, 0});
 constexpr float kWallRadius = 1.41f;
 
 /// The price stands on top of a closed cell, and in front of an egg.
-const Vec3 kPriceOnComb{0, 0.62f, 0}, kPriceOnGround{0, 0.25f, -1.1f};
+const Vec3 kPriceOnComb{0, 0.62f, -0.12f}, kPriceOnGround{0, 0.2f, -1.25f};
 
 /// `degrees` is the side's direction from the centre, clockwise from +z.
 SceneObject& AddFence(SceneObject& cell, std::string name, float degrees) {
@@ -49,6 +49,15 @@ void AddFences(Cell& cell) {
     cell.FenceFL = AddFence(root, "FenceFL", 330);
 }
 
+/// Turns the hexagon by some sixths and shades its grass a little, which makes a patchwork of the field.
+void Vary(MeshRenderer& hexagon) {
+    constexpr Color kPatches[] = {kWhite, Color::Hex(0xF4F8F4), Color::Hex(0xECF2F0), Color::Hex(0xFFF8EC),
+                                  Color::Hex(0xF2F2E8)};
+    const unsigned quirk = QuirkOf(hexagon.GetTransform());
+    hexagon.GetTransform().SetLocalRotation(Euler({0, 60 * static_cast<float>(quirk % 6), 0}));
+    hexagon.tint = kPatches[quirk % std::size(kPatches)];
+}
+
 void AddHexagon(Cell& cell) {
     SceneObject& root = cell.GetObject();
     cell.HexMeshFilter = AddMesh(root, "hex/undiscovered");
@@ -61,13 +70,20 @@ void AddHexagon(Cell& cell) {
     AddPop(closed).NavMeshObst = closed.Add<NavObstacle>(NavShape::Hexagon(kWallRadius));
     cell.ClosedNavMeshObstGO = closed;
     UseWorldPalette(cell.HexMeshFilter->GetObject(), *cell.HexMeshFilter, &comb);
+    root.Add<Binding>().Created.Subscribe(cell, [&cell] { Vary(*cell.HexMeshFilter); });
+
+    auto& shown = closed.Add<Binding>();
+    ParticleSystem& cloud = AddCloudBurst(root);
+    ParticleSystem& wax = AddCombBurst(root);
+    shown.Enabled.Subscribe(cloud, [&cloud] { cloud.Play(); });
+    shown.Disabled.Subscribe(wax, [&wax] { wax.Play(); });
 }
 
 void AddLabels(Cell& cell) {
     SceneObject& root = cell.GetObject();
     cell.healthText = AddWorldLabel(root, "Price", kPriceOnGround, 23);
     AddPop(cell.healthText->GetObject());
-    cell.EndEggHealthText = AddWorldLabel(root, "EndEggPrice", {0, 4.1f, 0}, 30);
+    cell.EndEggHealthText = AddWorldLabel(root, "EndEggPrice", {0, 5.6f, 0}, 34);
 
     Transform& price = cell.healthText->GetObject().Parent()->GetTransform();
     auto& comb = cell.ClosedNavMeshObstGO->Add<Binding>();
@@ -101,6 +117,12 @@ AppearTween& AddPop(SceneObject& object) {
     auto& pop = object.Add<AppearTween>();
     pop.scaleWithCurve = {{0, 0}, {0.24f, 1.18f}, {0.42f, 0.93f}, {0.6f, 1.03f}, {0.78f, 1}, {1, 1}};
     return pop;
+}
+
+unsigned QuirkOf(const Transform& thing) {
+    const glm::ivec3 place(glm::round(thing.Position()));
+    const unsigned mixed = static_cast<unsigned>(place.x * 7919 + place.z * 104729) * 2654435761u;
+    return (mixed ^ mixed >> 15) * 2246822519u >> 12;
 }
 
 SceneObject& AddHiddenPart(SceneObject& cell, std::string name, Template::Builder furnish) {

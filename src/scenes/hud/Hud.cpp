@@ -4,6 +4,8 @@
 #include "progression/widgets/AppearMenuGroup.h"
 #include "progression/widgets/AppearMenuPart.h"
 #include "progression/widgets/UIBeeIcon.h"
+#include "scenes/Scenery.h"
+#include "scenes/WorldLook.h"
 #include "scenes/hud/Sliding.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/level/Level.h"
@@ -11,19 +13,37 @@
 
 namespace {
 
-constexpr float kSlotSize = 50;
+constexpr float kSlotSize = 48;
 
 void AddCounters(Level& level, SceneObject& area) {
     // They leave the top right corner to the settings button.
-    constexpr float kWidth = 144, kPitch = 150;
+    constexpr float kWidth = 132, kPitch = 148;
     const auto counter = [&](int index, std::string name, std::string_view icon) -> Label& {
         return kit::Counter(area, std::move(name),
-                            kit::TopLeft(12 + kPitch * static_cast<float>(index), -18, kWidth, 48), icon);
+                            kit::TopLeft(18 + kPitch * static_cast<float>(index), -18, kWidth, 48), icon);
     };
     level.mode.HoneyText = counter(0, "HoneyCounter", kit::kHoneyIcon);
     level.mode.PollenText = counter(1, "PollenCounter", kit::kPollenIcon);
     level.mode.CrystalsText = counter(2, "CrystalCounter", kit::kCrystalIcon);
-    level.mode.World = kit::Outlined(area, "", kit::Top(0, -76, 260, 40), 28);
+}
+
+void AddWorldName(Level& level, SceneObject& area) {
+    SceneObject& plate = kit::Group(area, "WorldName", kit::Top(0, -72, 150, 32));
+    kit::Shape(plate, "ui/pill", kit::Fill(), kit::kInk);
+    level.mode.World = kit::Outlined(plate, "", kit::Fill(10, 1, 10, 1), 20).SetWrap(false);
+}
+
+/// The field fades into the world's haze under the counters, so that its prices never mix with their numbers.
+void AddHaze(SceneObject& area) {
+    // Enough for any window and any notch.
+    constexpr float kWidth = 4000, kOverhang = 200;
+    constexpr float kSolidHeight = 44, kFadeHeight = 100;
+    Image& solid = kit::Shape(area, "", kit::Top(0, kOverhang, kWidth, kOverhang + kSolidHeight));
+    Image& fade = kit::Shape(area, "ui/haze", kit::Top(0, -kSolidHeight, kWidth, kFadeHeight));
+    DressForWorld(fade.GetObject(), [&solid, &fade](const WorldLook& look) {
+        solid.SetColor(look.haze);
+        fade.SetColor(look.haze);
+    });
 }
 
 void BuildBeeSlot(SceneObject& slot) {
@@ -48,14 +68,19 @@ void AddBeeStrip(Level& level, SceneObject& area) {
     bees.beeBackgroundColor = {kit::kRarityColors.begin(), kit::kRarityColors.end()};
     bees.beePrefabImage = {"Bee", BuildBeeSlot};
     bees.emptyPrefabImage = {"EmptySlot", BuildEmptySlot};
-    bees.YourTipBeesText =
-        kit::Outlined(strip, "SID_TOP_BEES", kit::TopLeft(14, 25, 300, 26), 17).SetAlignment(Anchor::kLeft).GetObject();
+
+    SceneObject& tab = kit::Group(strip, "Caption", kit::TopLeft(26, 22, 160, 28));
+    kit::Shape(tab, "ui/pill", kit::Fill(), kit::kInk);
+    kit::Outlined(tab, "SID_TOP_BEES", kit::Fill(10, 1, 10, 1), 15).SetWrap(false);
+    bees.YourTipBeesText = tab;
 }
 
 }  // namespace
 
 void BuildHud(Level& level) {
     SceneObject& area = kit::Area(level.hud);
+    AddHaze(area);
     AddCounters(level, area);
+    AddWorldName(level, area);
     AddBeeStrip(level, area);
 }

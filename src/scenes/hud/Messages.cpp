@@ -2,6 +2,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "progression/screens/SingletoneScreenMessage.h"
+#include "scenes/Binding.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/level/Level.h"
 
@@ -10,8 +11,26 @@ namespace {
 /// A message of the running game stands still while a panel freezes it, and would lie across that panel all the while.
 class HiddenWhileFrozen final : public Component {
     void OnCreate() override { SetEnabled(Time::Scale() > 0); }
-    void OnLateUpdate() override { GetObject().Require<Label>().SetEnabled(Time::Scale() > 0); }
+    void OnLateUpdate() override { GetObject().Require<Graphic>().SetEnabled(Time::Scale() > 0); }
 };
+
+const Vec2 kPlatePadding{44, 24};
+/// An outline in the text's own colour, in font sizes.
+constexpr float kBolder = 0.025f;
+
+/// The plate is nearly black, because a message may be pure red or the palest yellow.
+void BuildMessage(SceneObject& message) {
+    kit::Place(message, kit::Center(0, 250, 450, 84));
+    message.Add<CanvasGroup>();
+    RectTransform& plate = kit::Shape(message, "ui/plate", kit::Sized(0, 0)).GetRect();
+    Label& text = kit::Title(message, "", kit::Fill(), 28);
+    plate.GetObject().Add<HiddenWhileFrozen>();
+    text.GetObject().Add<HiddenWhileFrozen>();
+    message.Add<Binding>().Started.Subscribe(plate, [&plate, &text] {
+        plate.SetSize(text.TextRect().Size() + kPlatePadding);
+        text.SetOutline(text.GetColor(), kBolder);
+    });
+}
 
 }  // namespace
 
@@ -23,9 +42,5 @@ void BuildMessages(SceneObject& canvas) {
 
     auto& messages = layer.Add<SingletoneScreenMessage>();
     messages.BeeRarityColors = {kit::kRarityColors.begin(), kit::kRarityColors.end()};
-    messages.MessagePrefab = {"Message", [](SceneObject& message) {
-                                  kit::Place(message, kit::Center(0, 265, 480, 96));
-                                  message.Add<CanvasGroup>();
-                                  kit::Outlined(message, "", kit::Fill(), 32).GetObject().Add<HiddenWhileFrozen>();
-                              }};
+    messages.MessagePrefab = {"Message", BuildMessage};
 }

@@ -3,10 +3,10 @@
 #include "platform/navigation/NavObstacle.h"
 #include "platform/navigation/NavSurface.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/BlobShadow.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/Scenery.h"
 #include "scenes/WorldLabels.h"
+#include "scenes/WorldLook.h"
 #include "scenes/field/CellParts.h"
 #include "scenes/level/Level.h"
 #include "world/bees/BeeBase.h"
@@ -57,7 +57,7 @@ void AddGround(SceneObject& island, const Field& field) {
 BeeBase& AddHive(SceneObject& plaza) {
     SceneObject& hive = plaza.AddChild("Hive");
     Transform& body = AddMesh(hive, "buildings/hive").GetTransform();
-    hive.Add<BlobShadow>(2.2f);
+    AddShadow(hive, 2.2f);
     hive.Add<NavObstacle>(NavShape::Cylinder(1.4f));
     hive.Add<Collider>(ColliderShape::Sphere(0.3f, {0, 0.58f, 0}));
 
@@ -84,10 +84,27 @@ void AddSidePortal(SceneObject& plaza, float side) {
     SceneObject& portal = AddChildAt(plaza, side < 0 ? "LeftPortal" : "RightPortal", {6.2f * side, 0, 2.1f});
     portal.GetTransform().SetLocalRotation(Euler({0, 28 * side, 0}));
     AddMesh(portal, "buildings/side_portal");
-    portal.Add<BlobShadow>(1.1f);
+    AddShadow(portal, 1.1f);
     portal.Add<NavObstacle>(NavShape::Cylinder(0.6f));
     portal.Add<Collider>(ColliderShape::Sphere(1.1f, {0, 0.58f, 0})).isTrigger = true;
     portal.Add<SidePortals>();
+}
+
+/// Tall things stand at the sides, where they hide neither the hive nor the field.
+void PlantRim(SceneObject& plaza, const WorldLook& look) {
+    struct Plant {
+        int prop;
+        float x, z, scale;
+    };
+    constexpr Plant kPlants[] = {{0, -7.75f, -0.9f, 1.2f}, {1, 7.75f, -0.7f, 1.2f}, {1, -6.9f, -2.5f, 1},
+                                 {0, 7, -2.4f, 0.9f},      {3, -5.3f, -3.6f, 0.9f}, {4, 5.5f, -3.55f, 0.9f},
+                                 {2, 3.5f, -4.3f, 1},      {2, -3.2f, -4.4f, 0.9f}, {2, -3.9f, 4.1f, 1},
+                                 {3, 4, 4.05f, 0.95f}};
+    for (const Plant& plant : kPlants) {
+        SceneObject& object = AddMesh(plaza, look.props[plant.prop], {plant.x, 0, plant.z}).GetObject();
+        object.GetTransform().SetLocalScale(plant.scale);
+        AddShadow(object, 0.5f);
+    }
 }
 
 }  // namespace
@@ -100,6 +117,7 @@ void BuildIsland(Level& level) {
     SceneObject& plaza = AddChildAt(island, "Plaza", Places::kHive);
     AddModel(plaza, "plaza");
     UseWorldPalette(plaza, plaza.FindChild("Ground")->Require<MeshRenderer>(), nullptr);
+    DressForWorld(plaza, [&plaza](const WorldLook& look) { PlantRim(plaza, look); });
     level.mode.BeeBeeBase = AddHive(plaza);
     AddSidePortal(plaza, -1);
     AddSidePortal(plaza, 1);

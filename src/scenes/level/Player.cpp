@@ -2,6 +2,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "scenes/Scenery.h"
+#include "scenes/WorldLook.h"
 #include "scenes/bees/BeeTemplates.h"
 #include "scenes/level/Level.h"
 #include "world/bees/AgentMover.h"
@@ -10,6 +11,9 @@
 #include "world/level/GameMode.h"
 
 namespace {
+
+/// The bee begins by looking at the player.
+constexpr float kGreetingHeading = 160;
 
 /// The confetti that greets the end of a world, just in front of the lens.
 void AddCelebration(SceneObject& camera, float fieldOfView) {
@@ -40,6 +44,12 @@ Camera& AddCamera(SceneObject& rig, float pitch, float distance, float fieldOfVi
     AddCelebration(object, fieldOfView);
     auto& camera = object.Add<Camera>();
     camera.fieldOfView = fieldOfView;
+    DressForWorld(object, [&camera](const WorldLook& look) {
+        camera.background = camera.lighting.fog = look.haze;
+        camera.zenith = look.zenith;
+        camera.lighting.sun = look.sun;
+        camera.lighting.sky = look.skyLight;
+    });
     return camera;
 }
 
@@ -53,10 +63,17 @@ CameraFollow& AddRig(std::string name, Transform& player) {
 
 }  // namespace
 
-Camera& AddTopDownCamera(SceneObject& rig) { return AddCamera(rig, 55, 34, 41, 0); }
+Camera& AddTopDownCamera(SceneObject& rig) {
+    Camera& camera = AddCamera(rig, 53, 34, 41, 0);
+    // Just enough to give the far edge of the picture the colour of the world's air.
+    camera.lighting.fogStart = 38;
+    camera.lighting.fogEnd = 72;
+    return camera;
+}
 
 void BuildPlayer(Level& level) {
     SceneObject& bee = bees::Player().Instantiate(Places::kPlayerStart);
+    bee.GetTransform().SetRotation(Euler({0, kGreetingHeading, 0}));
     // The ears are the bee's: both cameras are too far away to hear an egg rattle.
     bee.Add<AudioListener>();
     auto& mover = bee.Require<AgentMover>();
@@ -70,8 +87,8 @@ void BuildPlayer(Level& level) {
     // Both rigs start active, to take their offsets while the bee is at its start. Starting the world picks one.
     CameraFollow& behind = AddRig("ThirdPersonRig", bee.GetTransform());
     behind.ThirdPerson = true;
-    Lighting& haze = AddCamera(behind.GetObject(), 27, 15, 58, 1.5f).lighting;
-    haze.fogStart = 28;
-    haze.fogEnd = 85;
+    Lighting& haze = AddCamera(behind.GetObject(), 23, 18.5f, 58, 6).lighting;
+    haze.fogStart = 26;
+    haze.fogEnd = 100;
     mover.thirdPersonCamera = behind.GetTransform();
 }
