@@ -14,8 +14,9 @@
 /// How a type is written as JSON and read back: `static Json Write(const T&)`, `static void Read(const Json&, T&)`.
 ///
 /// A record needs only BOOST_DESCRIBE_STRUCT (or BOOST_DESCRIBE_CLASS): the fields listed there are stored by name,
-/// in that order. Reading skips unknown names and leaves missing fields as they are. A class with a form of its own
-/// has the members `Json ToJson() const` and `void FromJson(const Json&)`, or specialises this template.
+/// in that order. Reading skips unknown names and leaves missing fields as they are, and then calls the record's
+/// `OnLoaded()`, if it has one. A class with a form of its own has the members `Json ToJson() const` and
+/// `void FromJson(const Json&)`, or specialises this template.
 template <class T>
 struct JsonForm;
 
@@ -160,6 +161,7 @@ struct JsonForm<T> {
             const std::string_view name = NameOf(field.name);
             if (const Json* member = json.Find(name)) JsonDetail::ReadMember(name, *member, record.*field.pointer);
         });
+        if constexpr (requires { record.OnLoaded(); }) record.OnLoaded();
     }
 
 private:
