@@ -18,4 +18,10 @@ inline constexpr std::string_view VisitedTime = "VisitedTime";
 inline constexpr std::string_view LastActiveTime = "LastActiveTime";
 }  // namespace UserPrefKeys
 
+namespace VFX {
+/// The pool tag of a flying icon.
+inline constexpr std::string_view SoftVFX = "UIResVFX";
+inline constexpr std::string_view SoftVFXBunch = "UIResVFXBunch";
+}  // namespace VFX
+
 }  // namespace Tolvex::Constants
