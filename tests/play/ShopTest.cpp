@@ -84,6 +84,7 @@ TEST_F(ShopTest, TheBadgeFollowsTheHoneyAndTheOpenShopFreezesTheGame) {
     EXPECT_TRUE(Shows("Now: 2x"));
     EXPECT_FALSE(Finger::CanTap("BuyHoneyRate"));
     EXPECT_FALSE(Finger::CanTap("Settings"));
+    EXPECT_FALSE(Shows("Swipe"));
     // The joystick, which resumes the game at a touch, lies under the backdrop.
     finger.Press({270, 800});
     EXPECT_EQ(Time::Scale(), 0);

@@ -1,6 +1,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "progression/screens/SettingsPopup.h"
 #include "progression/screens/SingletoneScreenMessage.h"
 #include "scenes/Binding.h"
 #include "scenes/kit/Kit.h"
@@ -8,10 +9,17 @@
 
 namespace {
 
-/// A message of the running game stands still while a panel freezes it, and would lie across that panel all the while.
-class HiddenWhileFrozen final : public Component {
+/// Keeps a message of the running game from lying across a panel: across the settings, or across one that has frozen
+/// the game, and the message with it.
+class HiddenByPanels final : public Component {
+public:
+    explicit HiddenByPanels(Ref<SettingsPopup> settings) : settings(settings) {}
+
+private:
     void OnCreate() override { SetEnabled(Time::Scale() > 0); }
-    void OnLateUpdate() override { GetObject().Require<Graphic>().SetEnabled(Time::Scale() > 0); }
+    void OnLateUpdate() override { GetObject().Require<Graphic>().SetEnabled(Time::Scale() > 0 && !settings->Opened); }
+
+    Ref<SettingsPopup> settings;
 };
 
 const Vec2 kPlatePadding{44, 24};
@@ -19,13 +27,13 @@ const Vec2 kPlatePadding{44, 24};
 constexpr float kBolder = 0.025f;
 
 /// The plate is nearly black, because a message may be pure red or the palest yellow.
-void BuildMessage(SceneObject& message) {
+void BuildMessage(SceneObject& message, Ref<SettingsPopup> settings) {
     kit::Place(message, kit::Center(0, 250, 450, 84));
     message.Add<CanvasGroup>();
     RectTransform& plate = kit::Shape(message, "ui/plate", kit::Sized(0, 0)).GetRect();
     Label& text = kit::Title(message, "", kit::Fill(), 28);
-    plate.GetObject().Add<HiddenWhileFrozen>();
-    text.GetObject().Add<HiddenWhileFrozen>();
+    plate.GetObject().Add<HiddenByPanels>(settings);
+    text.GetObject().Add<HiddenByPanels>(settings);
     message.Add<Binding>().Started.Subscribe(plate, [&plate, &text] {
         plate.SetSize(text.TextRect().Size() + kPlatePadding);
         text.SetOutline(text.GetColor(), kBolder);
@@ -42,5 +50,6 @@ void BuildMessages(SceneObject& canvas) {
 
     auto& messages = layer.Add<SingletoneScreenMessage>();
     messages.BeeRarityColors = {kit::kRarityColors.begin(), kit::kRarityColors.end()};
-    messages.MessagePrefab = {"Message", BuildMessage};
+    const Ref<SettingsPopup> settings = canvas.GetInChildren<SettingsPopup>();
+    messages.MessagePrefab = {"Message", [settings](SceneObject& message) { BuildMessage(message, settings); }};
 }

@@ -40,8 +40,8 @@ void AddRow(Shop& shop, SceneObject& sheet, float y, const RowPlan& plan) {
     SceneObject& card = kit::Card(sheet, plan.name, kit::Top(0, y, 488, kRowHeight));
     Image& tile = kit::Shape(card, "ui/rounded", kit::Left(12, 1, 84, 84), Color::Hex(0xFFE9AE));
     Image& icon = kit::Icon(tile, plan.icon, kit::Fill(4));
-    kit::Title(card, plan.title, kit::Left(106, 18, 156, 52), 21).SetAlignment(Anchor::kLeft);
-    plan.multiplier = kit::Body(card, "", kit::Left(106, -24, 156, 28), 18).SetAlignment(Anchor::kLeft).SetWrap(false);
+    kit::Title(card, plan.title, kit::Left(104, 18, 154, 52), 20).SetAlignment(Anchor::kLeft);
+    plan.multiplier = kit::Body(card, "", kit::Left(104, -24, 156, 28), 18).SetAlignment(Anchor::kLeft).SetWrap(false);
 
     plan.buyButton =
         kit::BuyButton(card, "Buy" + plan.name, kit::Right(-84, 0, 138, 72), kit::kHoneyIcon, {shop, plan.buy});

@@ -72,8 +72,9 @@ OfferParameters& AddIcon(SceneObject& stack, Offer offer, std::string name, std:
     kit::Icon(face, picture, kit::Top(0, -6, 70, 70)).GetObject().Add<kit::IdleMotion>(kit::Motion{.swell = 0.05f});
     AddTags(icon, body);
     if (offer == Offer::Chest) {
-        icon.ChestCost =
-            kit::Outlined(body, "", kit::Left(kIconWidth, 8, 150, 32), 21).SetAlignment(Anchor::kLeft).SetWrap(false);
+        Image& tab = kit::Shape(body, "ui/counter", kit::Left(64, 10, 156, 42));
+        tab.GetObject().SetAsFirstSibling();
+        icon.ChestCost = kit::Amount(tab, "", kit::Fill(30, 6, 10, 2), 19);
     } else {
         root.Add<UIOfferButton>();
     }
