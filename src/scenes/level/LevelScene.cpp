@@ -1,5 +1,7 @@
 #include "framework/ui/UILoaderBetween.h"
 #include "platform/assets/Assets.h"
+#include "platform/assets/Config.h"
+#include "progression/modify/SingleToneBeeModify.h"
 #include "progression/widgets/AppearMenuGroup.h"
 #include "progression/widgets/InternetConnectionChecker.h"
 #include "scenes/Binding.h"
@@ -28,6 +30,10 @@ void BuildStateManagers() {
     balance.ListOfChansesCSV = Assets::Read("balance/egg_chances.csv");
     balance.flowerCSV = Assets::Read("balance/flowers.csv");
     balance.updatesCSV = Assets::Read("balance/upgrades.csv");
+
+    auto& rules = SceneObject::Create("SingleToneBeeModify").Add<SingleToneBeeModify>();
+    rules.enchantLevelsSo = LoadConfig<BeeEnchantLevelsSO>("config/enchant_levels.json");
+    rules.iconsInfoSo = LoadConfig<EnchantmentIconsInfo>("config/enchant_icons.json");
 
     SceneObject::Create("InternetConnectionChecker").Add<InternetConnectionChecker>();
 }
