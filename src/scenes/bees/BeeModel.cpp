@@ -35,20 +35,20 @@ void Flap(Animator::Pose pose, float seconds, float beats) {
 void Hover(float seconds, Animator::Pose pose) {
     Flap(pose, seconds, kRestingWingBeats);
     pose[kFigure].offset.y = 0.07f * Wave(seconds, 0.7f);
-    pose[kFigure].degrees = {-7 + 3 * Wave(seconds + 0.3f, 0.7f), 0, 3 * Wave(seconds, 0.31f)};
+    pose[kFigure].degrees = {-12 + 3 * Wave(seconds + 0.3f, 0.7f), 0, 3 * Wave(seconds, 0.31f)};
 }
 
 void Fly(float seconds, float haste, Animator::Pose pose) {
     Flap(pose, seconds, kWorkingWingBeats);
     pose[kFigure].offset.y = 0.04f * Wave(seconds, 1.7f);
-    pose[kFigure].degrees.x = 11 * haste;
+    pose[kFigure].degrees.x = 7 * haste;
 }
 
 void Dip(float seconds, Animator::Pose pose) {
     Flap(pose, seconds, kWorkingWingBeats);
     const float depth = 0.5f + 0.5f * Wave(seconds, kDipsPerSecond);
     pose[kFigure].offset = {0, -0.16f * depth, 0.12f * depth};
-    pose[kFigure].degrees.x = 14 + 16 * depth;
+    pose[kFigure].degrees.x = 4 + 16 * depth;
     pose[kFigure].scale = {1 + 0.05f * depth, 1, 1 - 0.05f * depth};
 }
 

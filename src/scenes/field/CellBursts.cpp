@@ -32,7 +32,7 @@ ParticleSystem& AddOpeningBurst(SceneObject& cell) {
 }
 
 ParticleSystem& AddCloudBurst(SceneObject& cell) {
-    return AddChildAt(cell, "CloudBurst", {0, 0.5f, 0})
+    return AddChildAt(cell, "CloudBurst", {0, 1.1f, -0.3f})
         .Add<ParticleSystem>(ParticleSettings{.sprite = "fx/puff",
                                               .duration = 0.1f,
                                               .burst = 9,

@@ -37,7 +37,7 @@ void AddWobble(SceneObject& egg, SceneObject& shell) {
 }
 
 void AddAdSuggestion(SceneObject& egg) {
-    SceneObject& popUp = AddChildAt(egg, "AdSuggestion", {0, 3.9f, 0});
+    SceneObject& popUp = AddChildAt(egg, "AdSuggestion", {0, 3.2f, 0});
     popUp.SetActive(false);
     AddPop(popUp);
 
@@ -50,10 +50,12 @@ void AddAdSuggestion(SceneObject& egg) {
     press.pressCurve = {{0, 1}, {0.2f, 0.85f}, {0.6f, 1.06f}, {1, 1}};
     popUp.Add<PopUpBillBoard>().AdButton = button;
 
-    SceneObject& face = AddWorldCanvas(look, "Face", {}, {104, 76});
+    // Low and wide, to hide little of the cells behind the egg.
+    SceneObject& face = AddWorldCanvas(look, "Face", {}, {146, 62});
+    face.GetTransform().SetLocalScale(face.GetTransform().LocalScale() * 0.72f);
     kit::Shape(face, "ui/button_blue");
-    kit::Icon(face, "icons/play", kit::Top(0, -6, 38, 34));
-    kit::Outlined(face, "SID_OPEN_EGG", kit::Bottom(0, 11, 92, 26), 18);
+    kit::Icon(face, "icons/play", kit::Left(11, 4, 36, 34));
+    kit::Outlined(face, "SID_OPEN_EGG", kit::Fill(50, 12, 10, 4), 26).SetWrap(false);
 }
 
 void BuildEgg(SceneObject& root) {

@@ -95,7 +95,7 @@ void BuildCell(SceneObject& root) {
     auto& cell = root.Add<Cell>();
     root.Add<Collider>(kReach);
     // A cell that rises out of the mist starts nearly as wide as it ends, or the sea would show through.
-    root.Add<AppearTween>().scaleWithCurve = {{0, 0.7f}, {0.18f, 1.08f}, {0.34f, 0.97f}, {0.5f, 1}, {1, 1}};
+    root.Add<AppearTween>().scaleWithCurve = {{0, 0.9f}, {0.18f, 1.1f}, {0.34f, 0.97f}, {0.5f, 1}, {1, 1}};
 
     AddHexagon(cell);
     AddLabels(cell);
