@@ -2,6 +2,7 @@
 
 #include "framework/core/PlayAudio.h"
 #include "framework/core/SceneAudio.h"
+#include "framework/ui/ButtonClickSound.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -90,6 +91,16 @@ TEST_F(FrameworkSound, MutedMusicStartsWhenItIsTurnedUp) {
     }
     EXPECT_THAT(Heard(), ElementsAre("Theme"));
     EXPECT_EQ(speaker->heard.back().settings.volume, 0.6f);
+}
+
+TEST_F(FrameworkSound, AButtonClicksOnTheInterfaceSourceOnceTheServiceIsThere) {
+    AddRect().Add<Button>().GetObject().Add<ButtonClickSound>();
+    audio->SFXSource = nullptr;
+    Step();
+    Tap();
+    StartScene();
+    Tap();
+    EXPECT_THAT(Heard(), ElementsAre("Theme", StartsWith("S_Click")));
 }
 
 TEST_F(FrameworkSound, PlayAudioFollowsItsObjectOnceTheServiceIsThere) {

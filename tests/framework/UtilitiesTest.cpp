@@ -44,6 +44,7 @@ TEST_F(Utilities, ListsAnswerTheDefaultOutOfRange) {
     EXPECT_EQ(Utils::GetRandomFromList(std::vector<std::string>{}), "");
     EXPECT_EQ(Utils::ListToString(list), "( 4\t5\t )");
     EXPECT_EQ(Utils::ListToString(std::vector<std::optional<int>>{std::nullopt, 7}), "( 7\t )");
+    EXPECT_EQ(Utils::ListToString(std::vector<const int*>{nullptr, &list[1]}), "( 5\t )");
 }
 
 TEST_F(Utilities, RandomNumbersKeepToTheirRanges) {
@@ -70,6 +71,17 @@ TEST_F(Utilities, NumbersConvert) {
     EXPECT_EQ(Utils::Remap(3, {0, 2}, {10, 20}, true), 20);
     EXPECT_EQ((CubicFunction{1, 2, 3, 4}.Value(10)), 1234);
     EXPECT_EQ(Utils::XorEncryption(u"aё", 0x10001), u"`ѐ");
+}
+
+TEST_F(Utilities, ComponentsAreCollectedDepthFirstAlsoFromInactiveObjects) {
+    SceneObject& root = SceneObject::Create("Root");
+    SceneObject& branch = root.AddChild("Branch");
+    Image& last = root.AddChild("Last").Add<Image>();
+    Image& deep = branch.AddChild("Deep").Add<Image>();
+    branch.SetActive(false);
+    std::vector<Image*> found;
+    Utils::FindAllComponents(&root, found);
+    EXPECT_THAT(found, ElementsAre(&deep, &last));
 }
 
 struct Ticker final : WithTickingCoroutine {

@@ -3,6 +3,7 @@
 #include "framework/ui/ClickListeners.h"
 #include "framework/ui/DragRotateTag.h"
 #include "framework/ui/FPSDisplay.h"
+#include "framework/ui/IgnoreCollisions2D.h"
 #include "framework/ui/NeedClickButton.h"
 #include "framework/ui/Rotate.h"
 #include "framework/ui/UIButtonClick.h"
@@ -10,6 +11,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/Template.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "support/PointerTest.h"
@@ -135,6 +137,37 @@ TEST_F(Widgets, TheBackgroundPlaneFillsItsCamerasView) {
     EXPECT_NEAR(corner.x, 1, 1e-3);
     EXPECT_NEAR(corner.y, 1, 1e-3);
     EXPECT_LT(corner.z, camera.farClip);
+}
+
+TEST_F(Widgets, OnlyTheMainCameraStaysAndABillboardFacesItsWay) {
+    SceneObject& spare = SceneObject::Create("Spare").Add<Camera>().GetObject();
+    SceneObject& main = SceneObject::Create("Main").Add<Camera>().GetObject();
+    for (SceneObject* camera : {&spare, &main}) camera->Add<CameraToggle>();
+    main.Add<RotateOnStart>().Angles = {0, 90, 0};
+    const Transform& billboard = SceneObject::Create("Billboard").Add<FaceToCamera>().GetTransform();
+    Step(2);
+    EXPECT_FALSE(spare.Active());
+    EXPECT_TRUE(main.Active());
+    EXPECT_NEAR(billboard.Forward().x, 1, 1e-3);
+}
+
+TEST_F(Widgets, ListedCollidersDoNotSetEachOtherOff) {
+    struct Doorbell final : Component {
+        void OnTriggerEnter(Collider& other) override { visitors += other.GetObject().Name(); }
+        std::string visitors;
+    };
+    const auto ball = [](const char* name, Layer layer) -> Collider& {
+        return SceneObject::Create(name).Add<Collider>(ColliderShape::Sphere(1), layer);
+    };
+    Collider& door = ball("Door", Layer::Scenery);
+    door.isTrigger = true;
+    const auto& bell = door.GetObject().Add<Doorbell>();
+    Collider& listed = ball("Listed", Layer::Actors);
+    ball("Stranger", Layer::Actors);
+    const auto build = [&](SceneObject& root) { root.Add<IgnoreCollisions2D>().IgnoreUs = {door, nullptr, listed}; };
+    Template("Filter", build).Instantiate();
+    Step(2);
+    EXPECT_EQ(bell.visitors, "Stranger");
 }
 
 TEST_F(Widgets, RotationFollowsItsClockAndStopsWithoutASpeed) {

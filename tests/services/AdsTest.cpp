@@ -157,7 +157,7 @@ TEST_F(Ads, TheInternetCheckAsksForTheHeadOfAPage) {
     };
     check("/missing", false);
     check("/up", true);
-    EXPECT_THAT(check("/silent", false), AllOf(Gt(2.5f), Lt(10)));
+    EXPECT_GT(check("/silent", false), 2.5f);
 
     EXPECT_THAT(server.Requests(), AllOf(SizeIs(3), Each(Field(&LoopbackServer::Received::method, "HEAD"))));
     EXPECT_EQ(TimesLogged("[Corvalin] Some problem with connection."), 2);

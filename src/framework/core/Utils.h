@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <fmt/format.h>
@@ -42,7 +43,7 @@ std::string ListToString(const List& list) {
     if (std::ranges::empty(list)) return "";
     std::string text = "( ";
     for (const auto& element : list) {
-        if constexpr (requires { element.operator->(); }) {
+        if constexpr (requires { *element; } && !std::is_convertible_v<decltype(element), std::string_view>) {
             if (element) text += fmt::format("{}\t", *element);
         } else {
             text += fmt::format("{}\t", element);

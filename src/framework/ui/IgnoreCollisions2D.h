@@ -14,7 +14,9 @@ public:
 private:
     void OnCreate() override {
         for (std::size_t i = 0; i < IgnoreUs.size(); ++i) {
-            for (std::size_t j = 0; j < i; ++j) Physics::IgnoreCollision(*IgnoreUs[i], *IgnoreUs[j]);
+            for (std::size_t j = 0; j < i; ++j) {
+                if (IgnoreUs[i] && IgnoreUs[j]) Physics::IgnoreCollision(*IgnoreUs[i], *IgnoreUs[j]);
+            }
         }
     }
 };

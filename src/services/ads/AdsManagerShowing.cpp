@@ -87,19 +87,26 @@ void AdsManager::Display(EAdType type) {
 
 void AdsManager::AdNetwork_OnFinishAds(bool success) {
     if (!AdsInstigatorObj) Log::Error("[Corvalin] Ads Instigator was destroyed or nulled");
-    if (CurrentAdInfo) CurrentAdInfo->Availability = success ? "watched" : "canceled";
+    std::optional<AdInfo> info = std::exchange(CurrentAdInfo, std::nullopt);
     EndAd(success);
+    if (info) {
+        info->Availability = success ? "watched" : "canceled";
+        OnAdShown.Raise(*info);
+    }
+    RestartInterCooldown();
 }
 
-void AdsManager::AdNetwork_OnInterDismissed() { EndAd(/*success=*/true); }
-
-void AdsManager::EndAd(bool success) {
-    // The request is cleared before its callback runs, because that may make the next one.
+void AdsManager::AdNetwork_OnInterDismissed() {
     const std::optional<AdInfo> info = std::exchange(CurrentAdInfo, std::nullopt);
-    const Callback<bool> callback = std::exchange(CallbackPending, {});
-    if (std::exchange(AdsInstigatorObj, nullptr)) Log::Guarded([&] { callback(success); });
+    EndAd(/*success=*/true);
     RestartInterCooldown();
     if (info) OnAdShown.Raise(*info);
+}
+
+void AdsManager::EndAd(bool success) {
+    // The request, like its record, is cleared before its callback runs, because that may make the next one.
+    const Callback<bool> callback = std::exchange(CallbackPending, {});
+    if (std::exchange(AdsInstigatorObj, nullptr)) Log::Guarded([&] { callback(success); });
 }
 
 void AdsManager::AdNetwork_OnError(const AdRecord& ad, const AdError& error, EAdType type) {

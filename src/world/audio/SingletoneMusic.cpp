@@ -26,9 +26,11 @@ void SingletoneMusic::OnCreate() {
     if (SingletoneSave::Exist()) ApplyOption();
     Run(FollowOption());
 
-    AdCallbacks& rewarded = Sdks::GetAdMediation().On(AdFormat::Rewarded);
-    rewarded.Displayed.Subscribe(*this, [this](const AdRecord&) { StopVolume(); });
-    rewarded.DisplayFailed.Subscribe(*this, [this](const AdRecord&, const AdError&) { StopVolume(); });
+    for (const AdFormat format : {AdFormat::Rewarded, AdFormat::Interstitial}) {
+        AdCallbacks& ad = Sdks::GetAdMediation().On(format);
+        ad.Displayed.Subscribe(*this, [this](const AdRecord&) { StopVolume(); });
+        ad.DisplayFailed.Subscribe(*this, [this](const AdRecord&, const AdError&) { StopVolume(); });
+    }
 }
 
 void SingletoneMusic::PlayRandomMusic() {
