@@ -121,7 +121,8 @@ std::function<bool()> AutoPlayer::Or(std::function<bool()> enough) const {
 
 void AutoPlayer::LeaveWhateverIsOpen() {
     const auto* wayOut = std::ranges::find_if(kWaysOut, Finger::CanTap);
-    if (wayOut != std::end(kWaysOut)) finger.Tap(*wayOut);
+    if (wayOut != std::end(kWaysOut)) return finger.Tap(*wayOut);
+    AnswerMergePanels();
 }
 
 void AutoPlayer::PlayOnTheField() {
@@ -129,6 +130,7 @@ void AutoPlayer::PlayOnTheField() {
     constexpr float kNearby = 7;
 
     if (const Cell* portal = FindCell(CellState::EndEggOpened)) return EnterPortal(*portal);
+    if (VisitMergeBuilding()) return;
     const Cell* purchase = NextPurchase();
     const std::optional<Ware> ware = purchase && Stats().FirstTutorial ? NextUpgrade(*purchase) : std::nullopt;
     const float lacking = (ware ? ware->upgrade.Price() : purchase ? PriceOf(*purchase) : kUnwanted) - Stats().Honey();

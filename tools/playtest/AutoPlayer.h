@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "playtest/Pilot.h"
+#include "world/records/BeeKinds.h"
 
 /// Plays as a sensible player who watches no advertisement. It reads the game's state, as a player reads the screen,
 /// but acts only through the finger.
@@ -26,6 +27,14 @@ private:
     void Shop(const Cell& nextCell);
     void Gather(const Cell& flower);
     void Unload();
+
+    // AutoPlayerMerging.cpp
+    /// False when there is nothing to go there for.
+    bool VisitMergeBuilding();
+    /// One step on the merge screen, its windows or the bonus merge.
+    void AnswerMergePanels();
+    /// On the open merge screen, up to the result window. False when it did not get that far.
+    bool MergeThree(BeeRareType rarity);
 
     Finger& finger;
     Pilot pilot;

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include "platform/scene/Engine.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/ScreenQuery.h"
+#include "platform/ui/ScrollView.h"
 
 void Finger::Step() {
     stepFrame();
@@ -57,4 +59,31 @@ void Finger::Tap(std::string_view buttonName) {
     }
     Press(button.rect.Center());
     Release();
+}
+
+bool Finger::ScrollTo(std::string_view buttonName) {
+    constexpr int kMostStrokes = 100, kFramesOfAStroke = 6;
+    /// A finger that rests before it lifts leaves the list standing.
+    constexpr float kRestSeconds = 0.3f;
+    const auto controls = ScreenQuery::ButtonsNamed(buttonName);
+    if (controls.empty()) return false;
+    const Ref<RectTransform> button = RectTransform::Of(*controls.front().object);
+    const Ref<ScrollView> list = button->GetObject().GetInParents<ScrollView>();
+
+    for (int stroke = 0; stroke < kMostStrokes && button && list; ++stroke) {
+        const Rect view = RectTransform::Of(list->GetObject()).ScreenRect();
+        const float reach = 0.45f * view.Size().y;
+        const float away = view.Center().y - button->ScreenRect().Center().y;
+        if (std::abs(away) < reach) break;
+        const Vec2 way(0, std::clamp(away, -2 * reach, 2 * reach));
+        const Vec2 start = view.Center() - way / 2.0f;
+        Press(start);
+        for (int frame = 1; frame <= kFramesOfAStroke; ++frame) {
+            Drag(start + way * (static_cast<float>(frame) / kFramesOfAStroke));
+        }
+        Wait(kRestSeconds);
+        Release();
+        Wait(kRestSeconds);
+    }
+    return CanTap(buttonName);
 }

@@ -57,6 +57,8 @@ void BuildSettings(Level& level);
 void BuildRewardPanels(Level& level);
 /// Off, unless config/debug.json switches it on.
 void BuildDebugPanel(Level& level);
+/// With its windows, and the bonus merge at the end of a world.
+void BuildMergeScreen(Level& level);
 /// The arrows of the first flight, and the tours to the two buildings.
 void BuildTutorials(Level& level);
 void BuildEndPanel(Level& level);

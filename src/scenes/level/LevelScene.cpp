@@ -84,6 +84,7 @@ void BuildLevelScene() {
     BuildSettings(level);
     BuildRewardPanels(level);
     BuildDebugPanel(level);
+    BuildMergeScreen(level);
     BuildTutorials(level);
     BuildEndPanel(level);
     BuildRateUs(level);

@@ -6,6 +6,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/Preferences.h"
+#include "progression/merge/BeeCraftMainPanel.h"
 #include "progression/screens/RateUs.h"
 #include "progression/tutorials/EnchantTutorial.h"
 #include "progression/tutorials/MergeTutorial.h"
@@ -55,7 +56,7 @@ void GameMode::WaitAndDissapearPlayer() {
     player.Require<BeeStats>().SetEnabled(false);
     SoundManager::I().PlaySound(SoundsEnum::Win, player);
     PlayerMover->joystick->GetObject().SetActive(false);
-    EndWinPanelAppear();
+    SceneObject::FindComponent<BeeCraftMainPanel>()->PrepareCraft();
     endPanelAppear->OnlyHide(true);
 }
 

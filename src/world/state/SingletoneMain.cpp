@@ -7,6 +7,7 @@
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/SdkProviders.h"
 #include "platform/storage/Preferences.h"
+#include "progression/modify/CrystalPrice.h"
 #include "progression/modify/Extensions.h"
 #include "progression/screens/SingletoneScreenMessage.h"
 #include "progression/tutorials/EnchantTutorial.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int kTargetFrameRate = 120;
 constexpr float kGreetingSeconds = 7;
-constexpr int kBeesInAMerge = 3;
 constexpr float kChestFactor = 1.5f;
 /// The product over a very long roster would otherwise be infinite.
 constexpr float kLargestTeamFactor = 1e6f;
