@@ -5,6 +5,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
+#include "platform/render/Camera.h"
 #include "scenes/Scenery.h"
 #include "scenes/kit/Kit.h"
 #include "world/bees/BeeBase.h"
@@ -15,12 +16,29 @@ namespace {
 
 constexpr float kWorldUnitsPerUnit = 0.026f;
 /// From the third-person camera, which hangs some way behind the bee.
-constexpr float kReadableWithin = 21;
+constexpr float kReadableWithin = 26;
+
+/// Keeps a label from growing on the screen as the third-person camera comes near it.
+class NeverHuge final : public Component {
+    void OnStart() override { fullScale = GetTransform().LocalScale(); }
+    void OnLateUpdate() override {
+        constexpr float kFullSizeFrom = 21;
+        const Camera* camera = Camera::Main();
+        if (!camera) return;
+        const Transform& eye = camera->GetTransform();
+        const float wanted = Clamp01(glm::dot(GetTransform().Position() - eye.Position(), eye.Forward()) / kFullSizeFrom);
+        if (std::exchange(share, wanted) != wanted) GetTransform().SetLocalScale(fullScale * share);
+    }
+
+    Vec3 fullScale;
+    float share = 1;
+};
 
 void MakeWorldCanvas(SceneObject& object, Vec2 size) {
     Canvas::AddWorld(object, size, kWorldUnitsPerUnit);
     object.Add<CanvasGroup>();
     object.Add<BillBoard>().fadeMaxDistance = kReadableWithin;
+    object.Add<NeverHuge>();
 }
 
 /// `icon` stands before the text; the crystals' text brings its own.
@@ -52,7 +70,7 @@ SceneObject& AddWorldCanvas(SceneObject& parent, std::string name, Vec3 position
 }
 
 Label& AddWorldLabel(SceneObject& parent, std::string name, Vec3 position, float fontSize) {
-    SceneObject& canvas = AddWorldCanvas(parent, std::move(name), position, {fontSize * 4.4f, fontSize * 1.6f});
+    SceneObject& canvas = AddWorldCanvas(parent, std::move(name), position, {fontSize * 4.1f, fontSize * 1.6f});
     return kit::Outlined(canvas, "", kit::Fill(), fontSize).SetWrap(false);
 }
 

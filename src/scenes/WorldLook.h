@@ -9,6 +9,10 @@
 /// What makes one world look unlike the last. The names are those of materials and models.
 struct WorldLook {
     std::string_view ground, comb;
+    /// An opened cell and an undiscovered one.
+    std::string_view tile, mist;
+    /// What lies about on the plaza, as it does on the tile.
+    std::string_view litter;
     Color deepWater, shallowWater;
     /// The sky at the horizon, which distant things fade to, and overhead.
     Color haze, zenith;

@@ -3,6 +3,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/model/Models.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "world/bees/AgentMover.h"
@@ -15,6 +16,18 @@ constexpr float kLeanRate = 10;
 /// Degrees of lean for each degree that the model still has to turn.
 constexpr float kLeanPerDegree = 1.1f;
 constexpr float kSteepestLean = 40;
+/// Degrees of tilt under a camera that looks straight down.
+constexpr float kSteepestTilt = 34;
+
+/// The pitch and roll by which a bee shows a camera above it more of its face or flank, and less of its back.
+Vec2 TiltTowardsCamera(float heading) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return {};
+    const Vec3 looking = camera->GetTransform().Forward();
+    const float tilt = kSteepestTilt * looking.y * looking.y;
+    const float away = glm::radians(heading) - std::atan2(looking.x, looking.z);
+    return {tilt * std::min(std::cos(away), 0.0f), tilt * std::sin(away)};
+}
 
 }  // namespace
 
@@ -38,8 +51,7 @@ void BeeBearing::OnLateUpdate() {
     if (std::abs(behind) + std::abs(lean) < 0.01f) {
         heading = wanted;
         lean = 0;
-        GetTransform().SetLocalRotation({});
-    } else {
-        GetTransform().SetLocalRotation(Euler({0, behind, lean}));
     }
+    const Vec2 shown = TiltTowardsCamera(*heading);
+    GetTransform().SetLocalRotation(Euler({shown.x, *heading - wanted, lean + shown.y}));
 }

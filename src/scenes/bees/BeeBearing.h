@@ -5,8 +5,8 @@
 
 #include "platform/scene/Component.h"
 
-/// Suits a bee model to its holder. In the world it swings after the bee's heading and leans into the turn; on a
-/// display bee it takes the finer meshes that a close look needs, and is animated on real time.
+/// Suits a bee model to its holder. In the world it swings after the bee's heading, leans into the turn and shows
+/// the camera its face; on a display bee it takes the finer meshes that a close look needs, and is animated on real time.
 class BeeBearing final : public Component {
 public:
     explicit BeeBearing(std::string model) : model(std::move(model)) {}

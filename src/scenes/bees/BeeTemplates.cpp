@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "scenes/bees/BeeEffects.h"
 #include "scenes/bees/BeeModel.h"
+#include "scenes/bees/BeeMuster.h"
 #include "scenes/kit/Palette.h"
 #include "world/bees/AgentMover.h"
 #include "world/bees/BeeEnchantmentViewer.h"
@@ -108,6 +109,7 @@ void RegisterModels() {
 Template Bot() {
     return Template("Bot", [](SceneObject& root) {
         SceneObject& holder = BuildWorker(root, 0.38f);
+        holder.Add<BeeMuster>();
         holder.Require<BeeVisual>().smokeParticle = AddSmoke(holder, Setting::World);
         AddAuras(holder, root.Add<BeeEnchantmentViewer>(), Setting::World);
     });

@@ -7,6 +7,7 @@
 #include "scenes/Binding.h"
 #include "scenes/Scenery.h"
 #include "scenes/WorldLabels.h"
+#include "scenes/WorldLook.h"
 #include "scenes/field/CellParts.h"
 #include "world/field/AppearTween.h"
 #include "world/field/Cell.h"
@@ -51,8 +52,8 @@ void AddFences(Cell& cell) {
 
 /// Turns the hexagon by some sixths and shades its grass a little, which makes a patchwork of the field.
 void Vary(MeshRenderer& hexagon) {
-    constexpr Color kPatches[] = {kWhite, Color::Hex(0xF4F8F4), Color::Hex(0xECF2F0), Color::Hex(0xFFF8EC),
-                                  Color::Hex(0xF2F2E8)};
+    constexpr Color kPatches[] = {kWhite, Color::Hex(0xF0F4F4), Color::Hex(0xE4ECF0), Color::Hex(0xFFFAEC),
+                                  Color::Hex(0xF0F0E8)};
     const unsigned quirk = QuirkOf(hexagon.GetTransform());
     hexagon.GetTransform().SetLocalRotation(Euler({0, 60 * static_cast<float>(quirk % 6), 0}));
     hexagon.tint = kPatches[quirk % std::size(kPatches)];
@@ -60,9 +61,10 @@ void Vary(MeshRenderer& hexagon) {
 
 void AddHexagon(Cell& cell) {
     SceneObject& root = cell.GetObject();
-    cell.HexMeshFilter = AddMesh(root, "hex/undiscovered");
+    const WorldLook& look = WorldLook::Current();
+    cell.HexMeshFilter = AddMesh(root, look.mist);
     // The comb of a closed cell has a material of its own, so the hexagon under it draws nothing.
-    cell.Meshes = {Models::LoadMesh("hex/meadow"), Models::LoadMesh("hex/undiscovered"), nullptr};
+    cell.Meshes = {Models::LoadMesh(look.tile), Models::LoadMesh(look.mist), nullptr};
 
     MeshRenderer& comb = AddMesh(root, "hex/closed");
     SceneObject& closed = comb.GetObject();
@@ -83,7 +85,7 @@ void AddLabels(Cell& cell) {
     SceneObject& root = cell.GetObject();
     cell.healthText = AddWorldLabel(root, "Price", kPriceOnGround, 23);
     AddPop(cell.healthText->GetObject());
-    cell.EndEggHealthText = AddWorldLabel(root, "EndEggPrice", {0, 5.6f, 0}, 34);
+    cell.EndEggHealthText = AddWorldLabel(root, "EndEggPrice", {0, 4.9f, 0}, 34);
 
     Transform& price = cell.healthText->GetObject().Parent()->GetTransform();
     auto& comb = cell.ClosedNavMeshObstGO->Add<Binding>();

@@ -107,6 +107,18 @@ void PlantRim(SceneObject& plaza, const WorldLook& look) {
     }
 }
 
+void StrewLitter(SceneObject& plaza, const WorldLook& look) {
+    const Vec2 kPlaces[] = {{2.4f, 3.3f}, {4.3f, 2.8f}, {6.6f, -0.4f}, {1.6f, -3.4f}, {4.4f, -3}};
+    float degrees = 0;
+    for (float side : {-1.0f, 1.0f}) {
+        for (Vec2 place : kPlaces) {
+            MeshRenderer& litter = AddMesh(plaza, look.litter, {place.x * side, 0, place.y});
+            litter.SetMaterial(Material::Load(look.ground));
+            litter.GetTransform().SetLocalRotation(Euler({0, degrees += 23, 0}));
+        }
+    }
+}
+
 }  // namespace
 
 void BuildIsland(Level& level) {
@@ -117,7 +129,10 @@ void BuildIsland(Level& level) {
     SceneObject& plaza = AddChildAt(island, "Plaza", Places::kHive);
     AddModel(plaza, "plaza");
     UseWorldPalette(plaza, plaza.FindChild("Ground")->Require<MeshRenderer>(), nullptr);
-    DressForWorld(plaza, [&plaza](const WorldLook& look) { PlantRim(plaza, look); });
+    DressForWorld(plaza, [&plaza](const WorldLook& look) {
+ PlantRim(plaza, look);
+ StrewLitter(plaza, look);
+ });
     level.mode.BeeBeeBase = AddHive(plaza);
     AddSidePortal(plaza, -1);
     AddSidePortal(plaza, 1);
