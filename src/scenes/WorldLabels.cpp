@@ -55,8 +55,8 @@ Label& AddAmountLine(SceneObject& lines, float y, Color color, std::string_view 
 /// Springs up clear of the bee and keeps climbing, so that the next amount finds the place free, and is gone before it
 /// has hidden a price for long.
 void Leap(float seconds, Animator::PartPose& pose) {
-    static const Curve kSize = {{0, 0.4f}, {0.18f, 1.2f}, {0.35f, 1}, {0.95f, 0.95f}, {1.25f, 0}};
-    pose.offset.y = 40 * (1 - std::exp(-12 * seconds)) + 100 * seconds;
+    static const Curve kSize = {{0, 0.4f}, {0.18f, 1.2f}, {0.35f, 1}, {0.85f, 0.95f}, {1.05f, 0}};
+    pose.offset.y = 16 * (1 - std::exp(-12 * seconds)) + 72 * seconds;
     pose.scale = Vec3(kSize.Evaluate(seconds));
 }
 

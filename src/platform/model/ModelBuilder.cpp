@@ -19,6 +19,7 @@ struct Scope {
     /// From the block's space to that of the part being filled.
     Mat4 placement{1};
     Paint paint;
+    bool fine = false;
     size_t part = 0;
     int includeDepth = 0;
 };
@@ -51,6 +52,7 @@ Scope Narrowed(Scope scope, ModelOptions& options) {
     scope.placement = Turned(scope.placement, options.Vector("turn", Vec3(0)));
     scope.placement = glm::scale(scope.placement, options.Vector("scale", Vec3(1)));
     ReadPaint(options, scope.paint);
+    scope.fine |= options.Flag("fine");
     return scope;
 }
 
@@ -104,6 +106,7 @@ private:
         const auto shape = MakeShape(keyword, options, scope.paint.detail);
         if (!shape) options.Fail(fmt::format("'{}' is not a statement", keyword));
         AppendShape(parts[scope.part].mesh, *shape, scope.placement, scope.paint);
+        if (!scope.fine) AppendShape(parts[scope.part].distant, *shape, scope.placement, scope.paint);
     }
 
     static std::vector<Mat4> Repeats(std::string_view keyword, ModelOptions& options, const Mat4& first) {
@@ -130,7 +133,7 @@ private:
             options.Fail(fmt::format("there is already a part '{}'", part.name));
         scope.placement[3] = Vec4(0, 0, 0, 1);
         scope.part = parts.size();
-        parts.push_back({std::move(part), {}});
+        parts.push_back({std::move(part), {}, {}});
         return scope;
     }
 

@@ -12,6 +12,8 @@
 struct BuiltPart {
     ModelPart part;
     Mesh mesh;
+    /// Without the shapes that are marked `fine`.
+    Mesh distant;
 };
 
 /// Answers the text of a model by its name, or nothing when there is no such model.

@@ -20,12 +20,13 @@ bool Same(const Vertex& a, const Vertex& b) {
     return a.position == b.position && a.normal == b.normal && a.color == b.color && a.uv == b.uv && a.glow == b.glow;
 }
 
-std::shared_ptr<const Mesh> Share(Mesh mesh) {
+std::shared_ptr<const Mesh> Share(Mesh mesh, Mesh distant = {}) {
     static std::vector<std::shared_ptr<const Mesh>> meshes;
     for (const auto& known : meshes) {
         if (known->indices == mesh.indices && std::ranges::equal(known->vertices, mesh.vertices, Same)) return known;
     }
     mesh.ComputeBounds();
+    if (!distant.indices.empty() && distant.indices.size() < mesh.indices.size()) mesh.distant = Share(std::move(distant));
     return meshes.emplace_back(std::make_shared<const Mesh>(std::move(mesh)));
 }
 
@@ -33,12 +34,13 @@ std::optional<std::string> ReadModel(const std::string& name) {
     return Assets::TryRead(fmt::format("models/{}.model", name));
 }
 
-Mesh Merged(const Model& model) {
+Mesh Merged(const Model& model, bool distant) {
     Mesh merged;
     for (const ModelPart& part : model.parts) {
+        const Mesh& mesh = distant && part.mesh->distant ? *part.mesh->distant : *part.mesh;
         const auto first = static_cast<std::uint32_t>(merged.vertices.size());
-        for (const Vertex& vertex : part.mesh->vertices) merged.vertices.emplace_back(vertex).position += part.pivot;
-        for (std::uint32_t index : part.mesh->indices) merged.indices.push_back(first + index);
+        for (const Vertex& vertex : mesh.vertices) merged.vertices.emplace_back(vertex).position += part.pivot;
+        for (std::uint32_t index : mesh.indices) merged.indices.push_back(first + index);
     }
     return merged;
 }
@@ -53,8 +55,8 @@ const Model& Load(std::string_view name) {
 
     Model& model = models[std::string(name)];
     try {
-        for (auto& [part, mesh] : BuildModel(std::string(name), ReadModel)) {
-            model.parts.emplace_back(std::move(part)).mesh = Share(std::move(mesh));
+        for (auto& [part, mesh, distant] : BuildModel(std::string(name), ReadModel)) {
+            model.parts.emplace_back(std::move(part)).mesh = Share(std::move(mesh), std::move(distant));
         }
     } catch (const ModelError& error) {
         Log::Error(error.what());
@@ -65,7 +67,8 @@ const Model& Load(std::string_view name) {
 std::shared_ptr<const Mesh> LoadMesh(std::string_view name) {
     static ByName<std::shared_ptr<const Mesh>> meshes;
     if (const auto found = meshes.find(name); found != meshes.end()) return found->second;
-    return meshes[std::string(name)] = Share(Merged(Load(name)));
+    const Model& model = Load(name);
+    return meshes[std::string(name)] = Share(Merged(model, false), Merged(model, true));
 }
 
 }  // namespace Models

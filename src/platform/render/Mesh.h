@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/core/Color.h"
@@ -20,6 +21,8 @@ struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     Bounds bounds;
+    /// Drawn in its place in the fog, where its finer shapes would not be seen. Null when it has none.
+    std::shared_ptr<const Mesh> distant;
 
     void ComputeBounds() {
         bounds = vertices.empty() ? Bounds{} : Bounds{vertices[0].position, vertices[0].position};

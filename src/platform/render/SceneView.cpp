@@ -13,6 +13,8 @@ namespace {
 constexpr float kSkyDistance = 0.95f;
 constexpr float kHazeHeight = 0.25f;
 constexpr float kSkyReach = 5;
+/// How far into the fog a mesh keeps its finer shapes.
+constexpr float kFineInFog = 6;
 
 auto BatchKey(const SceneView::Batch& batch) {
     return std::tuple(reinterpret_cast<std::uintptr_t>(batch.look), reinterpret_cast<std::uintptr_t>(batch.mesh->get()),
@@ -89,9 +91,11 @@ void SceneView::AddMesh(const std::shared_ptr<const Mesh>& mesh, const Material&
     const Material::Look& look = material.GetLook();
     const bool fading = look.blend == Material::Blend::Opaque && tint.a * material.MainColor().a < 1;
     const Mat4 rows = glm::transpose(placement);
-    items.push_back({.batch = {&mesh, &look, fading ? Material::Blend::Alpha : look.blend, glm::determinant(axes) < 0},
+    const float depth = glm::dot(center - eye, forward);
+    const auto& shown = mesh->distant && depth > lighting.fogStart + kFineInFog ? mesh->distant : mesh;
+    items.push_back({.batch = {&shown, &look, fading ? Material::Blend::Alpha : look.blend, glm::determinant(axes) < 0},
                      .instance = {{rows[0], rows[1], rows[2]}, material.MainColor(), tint},
-                     .depth = glm::dot(center - eye, forward)});
+                     .depth = depth});
 }
 
 void SceneView::AddQuad(const Quad& quad) {

@@ -17,19 +17,24 @@ constexpr float kLeanRate = 10;
 constexpr float kLeanPerDegree = 1.1f;
 constexpr float kSteepestLean = 40;
 /// Degrees of tilt under a camera that looks straight down.
-constexpr float kSteepestTilt = 34;
+constexpr float kSteepestTilt = 26;
+/// Only the third-person camera comes this close.
+constexpr float kNear = 15;
 
 /// The pitch and roll by which a bee shows a camera above it more of its face or flank, and less of its back.
-Vec2 TiltTowardsCamera(float heading) {
-    const Camera* camera = Camera::Main();
-    if (!camera) return {};
-    const Vec3 looking = camera->GetTransform().Forward();
+Vec2 TiltTowardsCamera(float heading, Vec3 looking) {
     const float tilt = kSteepestTilt * looking.y * looking.y;
     const float away = glm::radians(heading) - std::atan2(looking.x, looking.z);
     return {tilt * std::min(std::cos(away), 0.0f), tilt * std::sin(away)};
 }
 
 }  // namespace
+
+void BeeBearing::RoundOffWhenNear() {
+    body = GetObject().FindChild("Body")->Require<MeshRenderer>();
+    usualBody = body->mesh;
+    nearBody = Models::Load(model + "_near").parts.front().mesh;
+}
 
 void BeeBearing::OnParentChanged() {
     if (GetObject().GetInParents<AgentMover>()) return;
@@ -52,6 +57,10 @@ void BeeBearing::OnLateUpdate() {
         heading = wanted;
         lean = 0;
     }
-    const Vec2 shown = TiltTowardsCamera(*heading);
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    const Transform& eye = camera->GetTransform();
+    if (body) body->mesh = glm::distance(eye.Position(), GetTransform().Position()) < kNear ? nearBody : usualBody;
+    const Vec2 shown = TiltTowardsCamera(*heading, eye.Forward());
     GetTransform().SetLocalRotation(Euler({shown.x, *heading - wanted, lean + shown.y}));
 }

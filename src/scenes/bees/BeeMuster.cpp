@@ -11,11 +11,12 @@
 
 namespace {
 
-/// Game seconds. A bee that appears later has been hatched or merged, and stays where it is.
+/// Game seconds. A bee that appears later has been hatched or merged.
 constexpr float kRosterSeconds = 0.5f;
-constexpr float kLeavingSeconds = 1.2f;
-/// Towards the player.
-constexpr float kWaitingHeading = 180;
+constexpr float kRisingSeconds = 0.4f, kLeavingSeconds = 1.2f;
+const Vec3 kNewbornShift{0, 2, 1};
+/// Half towards the player, and half towards the path between the rows.
+constexpr float kWaitingHeading = 135;
 
 /// From the hive: rows before and behind it, each filled from the middle, and then the same again a storey higher.
 Vec3 PlaceOf(int index) {
@@ -30,22 +31,29 @@ Vec3 PlaceOf(int index) {
 }  // namespace
 
 void BeeMuster::OnStart() {
+    rest = GetTransform().LocalPosition();
+    shift = kNewbornShift;
+    heading = -kWaitingHeading;
     const GameMode& mode = GameMode::I();
-    if (mode.GlobalTimer > kRosterSeconds) return SetEnabled(false);
+    if (mode.GlobalTimer > kRosterSeconds) return;
+
     const BeeStats& bee = GetObject().Parent()->Require<BeeStats>();
     const auto found = std::ranges::find(mode.AllBeesScene, &bee, &Ref<BeeStats>::Get);
     const Vec3 place = PlaceOf(static_cast<int>(found - mode.AllBeesScene.begin()));
-    rest = GetTransform().LocalPosition();
     shift = mode.BeeBeeBase->GetTransform().Position() + place - bee.GetTransform().Position();
     shift.y = place.y;
+    heading = std::copysign(kWaitingHeading, -place.x);
+    away = 1;
 }
 
 void BeeMuster::OnLateUpdate() {
     const SceneObject& bee = *GetObject().Parent();
-    const bool waiting = GameMode::I().GlobalTimer < kRosterSeconds || !bee.Require<NavAgent>().Enabled();
-    if (!waiting) gone = Clamp01(gone + Time::Delta() / kLeavingSeconds);
-    const Vec3 left = shift * (1 - glm::smoothstep(0.0f, 1.0f, gone));
-    GetTransform().SetLocalPosition(rest + glm::inverse(bee.GetTransform().Rotation()) * left);
-    GetTransform().SetLocalRotation(Euler({0, gone > 0 ? 0 : kWaitingHeading, 0}));
-    if (gone == 1) SetEnabled(false);
+    age += Time::Delta();
+    // A bot's agent is off for as long as it waits, though not yet in its first frames.
+    const bool waiting = age < kRisingSeconds || !bee.Require<NavAgent>().Enabled();
+    away = Clamp01(away + Time::Delta() / (waiting ? kRisingSeconds : -kLeavingSeconds));
+    const Vec3 shown = shift * glm::smoothstep(0.0f, 1.0f, away);
+    GetTransform().SetLocalPosition(rest + glm::inverse(bee.GetTransform().Rotation()) * shown);
+    GetTransform().SetLocalRotation(Euler({0, waiting ? heading : 0, 0}));
+    if (!waiting && away == 0) SetEnabled(false);
 }

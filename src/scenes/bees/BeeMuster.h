@@ -3,8 +3,9 @@
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 
-/// The roster starts a world in a line so tight that the bees would be one heap. This sits on a bot's model holder and
-/// shows the bee in a place of its own round the hive, until it sets off.
+/// On a bot's model holder: shows the bee where it can be seen while it waits to set off. The roster starts a world in
+/// a line so tight that it would be one heap, and spreads out round the hive; a new bee would be hidden under the
+/// player's, and springs up above it.
 class BeeMuster final : public Component {
 private:
     void OnStart() override;
@@ -12,8 +13,11 @@ private:
 
     /// The holder's own local position.
     Vec3 rest;
-    /// From the bee to its place, in the world.
+    /// From the bee to where it is shown, in the world.
     Vec3 shift;
-    /// Rises to 1 once the bee is on its way.
-    float gone = 0;
+    float heading = 0;
+    /// Game seconds.
+    float age = 0;
+    /// From 0 at the bee to 1 where it is shown.
+    float away = 0;
 };

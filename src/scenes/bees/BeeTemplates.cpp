@@ -10,6 +10,7 @@
 #include "platform/render/BlobShadow.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
+#include "scenes/bees/BeeBearing.h"
 #include "scenes/bees/BeeEffects.h"
 #include "scenes/bees/BeeModel.h"
 #include "scenes/bees/BeeMuster.h"
@@ -101,7 +102,10 @@ RectTransform& AddJoystickPart(SceneObject& parent, std::string name, std::strin
 
 void RegisterModels() {
     for (int id = 0; id < kRarityCount; ++id) {
-        const auto build = [id](SceneObject& root) { BuildModel(root, fmt::format("bees/{}", id)); };
+        const auto build = [id](SceneObject& root) { 
+BuildModel(root, fmt::format("bees/{}", id));
+root.Require<BeeBearing>().RoundOffWhenNear();
+};
         Addressables::Register(BeeVisual::AddressOf(id), Template(fmt::format("Bee_{}", id), build));
     }
 }

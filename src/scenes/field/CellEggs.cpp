@@ -51,11 +51,11 @@ void AddAdSuggestion(SceneObject& egg) {
     popUp.Add<PopUpBillBoard>().AdButton = button;
 
     // Low and wide, to hide little of the cells behind the egg.
-    SceneObject& face = AddWorldCanvas(look, "Face", {}, {146, 62});
+    SceneObject& face = AddWorldCanvas(look, "Face", {}, {168, 62});
     face.GetTransform().SetLocalScale(face.GetTransform().LocalScale() * 0.72f);
     kit::Shape(face, "ui/button_blue");
     kit::Icon(face, "icons/play", kit::Left(11, 4, 36, 34));
-    kit::Outlined(face, "SID_OPEN_EGG", kit::Fill(50, 12, 10, 4), 26).SetWrap(false);
+    kit::Outlined(face, "SID_OPEN_EGG", kit::Fill(48, 12, 9, 4), 26).SetWrap(false);
 }
 
 void BuildEgg(SceneObject& root) {

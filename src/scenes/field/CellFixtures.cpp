@@ -88,8 +88,25 @@ void FurnishSecondBase(SceneObject& root) {
     base.PollenDelivered.Subscribe(AddCart(root), &PortableBeeBaseMovement::FlyToBase);
 }
 
+/// Rings of light that the portal draws in.
+void AddPortalLight(SceneObject& portal) {
+    AddChildAt(portal, "Light", {0, 2, -0.5f})
+        .Add<ParticleSystem>(ParticleSettings{.sprite = "fx/halo",
+                                              .duration = 0.8f,
+                                              .looping = true,
+                                              .playOnEnable = true,
+                                              .burst = 1,
+                                              .lifetime = 1.6f,
+                                              .speed = 0,
+                                              .size = 5,
+                                              .color = Color::Hex(0xE4D0FF),
+                                              .sizeOverLife = {{0, 1}, {1, 0.3f}},
+                                              .alphaOverLife = {{0, 0}, {0.4f, 1}, {1, 0}}});
+}
+
 void FurnishPortal(SceneObject& root) {
     AddModel(root, "buildings/portal");
+    AddPortalLight(root);
     AddShadow(root, 1.5f);
     AddLoop(*root.FindChild("Swirl"), [](float seconds, auto& pose) { pose.degrees.z = -140 * seconds; });
     root.Add<Collider>(ColliderShape::Sphere(0.75f, {0, 0.58f, 0})).isTrigger = true;

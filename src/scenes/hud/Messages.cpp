@@ -28,7 +28,7 @@ constexpr float kBolder = 0.025f;
 
 /// The plate is nearly black, because a message may be pure red or the palest yellow.
 void BuildMessage(SceneObject& message, Ref<SettingsPopup> settings) {
-    kit::Place(message, kit::Center(0, 250, 450, 84));
+    kit::Place(message, kit::Center(0, 272, 450, 84));
     message.Add<CanvasGroup>();
     RectTransform& plate = kit::Shape(message, "ui/plate", kit::Sized(0, 0)).GetRect();
     Label& text = kit::Title(message, "", kit::Fill(), 28);

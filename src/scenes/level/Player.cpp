@@ -13,7 +13,7 @@
 namespace {
 
 /// The bee begins by looking at the player.
-constexpr float kGreetingHeading = 160;
+constexpr float kGreetingHeading = 140;
 
 /// The confetti that greets the end of a world, just in front of the lens.
 void AddCelebration(SceneObject& camera, float fieldOfView) {
@@ -88,7 +88,7 @@ void BuildPlayer(Level& level) {
     CameraFollow& behind = AddRig("ThirdPersonRig", bee.GetTransform());
     behind.ThirdPerson = true;
     Lighting& haze = AddCamera(behind.GetObject(), 23, 18.5f, 58, 6).lighting;
-    haze.fogStart = 26;
-    haze.fogEnd = 100;
+    haze.fogStart = 21;
+    haze.fogEnd = 110;
     mover.thirdPersonCamera = behind.GetTransform();
 }

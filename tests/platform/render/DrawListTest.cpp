@@ -71,6 +71,13 @@ TEST_F(DrawListTest, BatchesByMeshAndLookAndOrdersByDepth) {
     EXPECT_EQ(Material::Default()->MainColor(), kWhite);
 }
 
+TEST_F(DrawListTest, AMeshInTheFogLosesItsFineShapes) {
+    Transform& flower = Put({0, 0, 20}).GetTransform();
+    const int near = World().TriangleCount();
+    flower.SetPosition({0, 0, 70});
+    EXPECT_THAT(World().TriangleCount(), testing::AllOf(testing::Gt(0), testing::Lt(near)));
+}
+
 TEST_F(DrawListTest, ABumpedFlowerSquashesAboutItsFootAndStaysInItsBatch) {
     Put({0, 0, 20});
     Material& jelly = Put({1, 2, 10}).OwnMaterial();
