@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "platform/render/RenderSystem.h"
 #include "platform/sdk/LocalAdMediation.h"
 #include "platform/ui/ScreenQuery.h"
 #include "play/PlayTest.h"
@@ -230,6 +231,19 @@ TEST_F(MergeTest, AScreenClosedAtOnceOrInMidMergeLeavesTheGameRunning) {
     // An Enchanted bee is offered no upgrade.
     AcceptResult();
     EXPECT_TRUE(Pilot::CanSteer());
+}
+
+TEST_F(MergeTest, ALargeRosterDrawsOnlyWhatIsInViewAndNoWorldBehindIt) {
+    const auto draw = []() -> const DrawList& { return Engine::Get<RenderSystem>().BuildDrawList(); };
+    BootWithBees(Rarities(200, Common), 0);
+    FlyIn(0.2f);
+    EXPECT_TRUE(draw().World());
+    finger.Wait(0.5f);
+    ASSERT_TRUE(finger.ScrollTo(Bee(199)));
+    EXPECT_FALSE(draw().World());
+    EXPECT_LT(draw().ScreenQuads().size(), 1000u);
+    finger.Tap("MergeClose");
+    EXPECT_TRUE(draw().World());
 }
 
 TEST_F(MergeTest, TheAutomaticPlayerFindsTheTutorialsBeesFarDownTheGrid) {

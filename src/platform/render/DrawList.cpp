@@ -33,8 +33,10 @@ void DrawList::Begin() {
     stageCount = 0;
 
     const Camera* camera = Camera::Main();
-    hasWorld = camera != nullptr;
-    if (camera) Engine::Get<RenderSystem>().Collect(world, *camera, camera->Aspect(), nullptr);
+    bool covered = false;
+    Engine::Get<RenderSystem>().IsWorldCovered.Raise(covered);
+    hasWorld = camera && !covered;
+    if (hasWorld) Engine::Get<RenderSystem>().Collect(world, *camera, camera->Aspect(), nullptr);
 }
 
 void DrawList::AddLabel(const Quad& quad) {

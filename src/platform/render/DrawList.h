@@ -37,7 +37,7 @@ public:
 
     /// The whole screen: the clip of what is not clipped.
     Rect Screen() const { return {{0, 0}, screenSize}; }
-    /// Null without a main camera.
+    /// Null without a main camera, and while the interface covers all of it.
     const SceneView* World() const { return hasWorld ? &world : nullptr; }
     std::span<const Quad> Labels() const { return labels; }
     std::span<const ScreenQuad> ScreenQuads() const { return screenQuads; }

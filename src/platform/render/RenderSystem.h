@@ -12,6 +12,8 @@ class SceneObject;
 /// Knows the cameras, stages and drawables that are active, and turns them into a draw list when the device asks.
 class RenderSystem final : public System {
 public:
+    /// Asked before each frame that is drawn. A listener that sets the flag leaves the world out of it.
+    Event<bool&> IsWorldCovered;
     /// Raised for each frame that is drawn, once the world is in the list: the interface adds itself here.
     Event<DrawList&> DrawInterface;
 

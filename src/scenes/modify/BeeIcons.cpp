@@ -35,7 +35,7 @@ void AddFace(BeeCraftIcon& icon, SceneObject& parent) {
     icon.craftIconsColorsSO = Engine::Get<RaritySprites>().table;
     icon.BeeIcon = AddFramedPicture(parent, kit::Sized(kFrameSize.x, kFrameSize.y), kit::Center(0, 16, 108, 108));
     icon.textPanelImage = kit::Shape(parent, "ui/pill", kit::Center(0, -44, 128, 28));
-    icon.beeTitle = kit::Amount(icon.textPanelImage, "", kit::Fill(5, 0, 5, 0), 17);
+    icon.beeTitle = kit::Amount(icon.textPanelImage, "", kit::Fill(5, 0, 5, 0), 18);
 }
 
 void BuildGridIcon(SceneObject& root) {

@@ -14,8 +14,8 @@ constexpr float kSlideDistance = 1100;
 constexpr float kCountsHeight = 150;
 
 BeeCraftMainPanel::BeeCount AddCount(SceneObject& row) {
-    BeeCraftIcon& icon = AddDisplayIcon(row, kit::Sized(132, 120), 0.76f);
-    SceneObject& pill = kit::Shape(icon, "ui/counter", kit::TopRight(2, 10, 58, 40)).GetObject();
+    BeeCraftIcon& icon = AddDisplayIcon(row, kit::Sized(134, 124), 0.79f);
+    SceneObject& pill = kit::Shape(icon, "ui/counter", kit::TopRight(0, 6, 56, 38)).GetObject();
     return {icon, kit::Amount(pill, "", kit::Fill(6, 6, 6, 2), 22)};
 }
 

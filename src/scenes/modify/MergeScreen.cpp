@@ -137,8 +137,8 @@ UIUpgradeCraftedBee& AddUpgradeWindow(BeeCraftMainPanel& screen, SceneObject& la
     window.CenterPart = frame.center.GetTransform();
     window.Button = frame.buttons.GetTransform();
 
-    window.beeicon = modify::AddPortrait(frame.center, kit::Center(-138, -14, 220, 220));
-    window.beeToBeIcon = modify::AddPortrait(frame.center, kit::Center(128, 6, 260, 260));
+    window.beeicon = modify::AddPortrait(frame.center, kit::Center(-128, 6, 236, 236));
+    window.beeToBeIcon = modify::AddPortrait(frame.center, kit::Center(128, 6, 236, 236));
     kit::FloatingIcon(frame.center, "icons/arrow_right", kit::Center(0, -10, 72, 72));
     kit::Outlined(frame.center, "SID_UPGRADE_BEE_TEXT", kit::Bottom(0, 36, 460, 70), 24);
 

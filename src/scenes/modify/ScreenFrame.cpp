@@ -3,6 +3,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ModelView.h"
+#include "platform/ui/WorldCover.h"
 #include "progression/modify/BeeCraftPanel.h"
 #include "progression/modify/BeeModifyScreen.h"
 #include "progression/modify/DeformMerge.h"
@@ -57,7 +58,7 @@ void AddGrid(BeeModifyScreen& screen, SceneObject& area, float sheetDepth) {
 
 ScreenParts BuildScreenFrame(BeeModifyScreen& screen, const ScreenLook& look, kit::Action onClose) {
     screen.mainPanelManuPart = MakeSlidingIn(screen, AppearMenuPart::Direction::Down, kSlideDistance);
-    kit::Scenery(screen, look.gradient);
+    kit::Scenery(screen, look.gradient).GetObject().Add<WorldCover>();
     SceneObject& area = kit::Area(screen);
     ModelView& view = AddStage(screen, area);
     SceneObject& slotPictures = kit::Group(area, "SlotPictures");
