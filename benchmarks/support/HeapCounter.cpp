@@ -1,0 +1,32 @@
+#include "benchmarks/support/HeapCounter.h"
+
+namespace {
+thread_local std::size_t allocations = 0;
+}
+
+std::size_t HeapAllocations() { return allocations; }
+
+extern "C" {
+
+#ifdef __SANITIZE_ADDRESS__
+
+// The sanitizer has its own heap, and reports each block here.
+void __sanitizer_malloc_hook(const volatile void*, std::size_t) { ++allocations; }
+
+#else
+
+// These take the place of the C library's entry points, and pass the work on to it.
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* block, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+
+void* malloc(std::size_t size) noexcept { return ++allocations, __libc_malloc(size); }
+void* calloc(std::size_t count, std::size_t size) noexcept { return ++allocations, __libc_calloc(count, size); }
+void* realloc(void* block, std::size_t size) noexcept { return ++allocations, __libc_realloc(block, size); }
+void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept {
+    return ++allocations, __libc_memalign(alignment, size);
+}
+
+#endif
+}
