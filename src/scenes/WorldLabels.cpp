@@ -1,11 +1,11 @@
 #include "scenes/WorldLabels.h"
 
 #include "platform/core/Curve.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
-#include "platform/render/Camera.h"
 #include "scenes/Scenery.h"
 #include "scenes/kit/Kit.h"
 #include "world/bees/BeeBase.h"
@@ -26,7 +26,8 @@ class NeverHuge final : public Component {
         const Camera* camera = Camera::Main();
         if (!camera) return;
         const Transform& eye = camera->GetTransform();
-        const float wanted = Clamp01(glm::dot(GetTransform().Position() - eye.Position(), eye.Forward()) / kFullSizeFrom);
+        const float wanted =
+            Clamp01(glm::dot(GetTransform().Position() - eye.Position(), eye.Forward()) / kFullSizeFrom);
         if (std::exchange(share, wanted) != wanted) GetTransform().SetLocalScale(fullScale * share);
     }
 

@@ -26,7 +26,8 @@ std::shared_ptr<const Mesh> Share(Mesh mesh, Mesh distant = {}) {
         if (known->indices == mesh.indices && std::ranges::equal(known->vertices, mesh.vertices, Same)) return known;
     }
     mesh.ComputeBounds();
-    if (!distant.indices.empty() && distant.indices.size() < mesh.indices.size()) mesh.distant = Share(std::move(distant));
+    if (!distant.indices.empty() && distant.indices.size() < mesh.indices.size())
+        mesh.distant = Share(std::move(distant));
     return meshes.emplace_back(std::make_shared<const Mesh>(std::move(mesh)));
 }
 

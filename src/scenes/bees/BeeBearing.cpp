@@ -19,7 +19,7 @@ constexpr float kSteepestLean = 40;
 /// Degrees of tilt under a camera that looks straight down.
 constexpr float kSteepestTilt = 26;
 /// Only the third-person camera comes this close.
-constexpr float kNear = 15;
+constexpr float kNear = 14;
 
 /// The pitch and roll by which a bee shows a camera above it more of its face or flank, and less of its back.
 Vec2 TiltTowardsCamera(float heading, Vec3 looking) {

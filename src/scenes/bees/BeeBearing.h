@@ -10,7 +10,8 @@ class MeshRenderer;
 struct Mesh;
 
 /// Suits a bee model to its holder. In the world it swings after the bee's heading, leans into the turn and shows
-/// the camera its face; on a display bee it takes the finer meshes that a close look needs, and is animated on real time.
+/// the camera its face; on a display bee it takes the finer meshes that a close look needs, and is animated on real
+/// time.
 class BeeBearing final : public Component {
 public:
     explicit BeeBearing(std::string model) : model(std::move(model)) {}

@@ -102,10 +102,10 @@ RectTransform& AddJoystickPart(SceneObject& parent, std::string name, std::strin
 
 void RegisterModels() {
     for (int id = 0; id < kRarityCount; ++id) {
-        const auto build = [id](SceneObject& root) { 
-BuildModel(root, fmt::format("bees/{}", id));
-root.Require<BeeBearing>().RoundOffWhenNear();
-};
+        const auto build = [id](SceneObject& root) {
+            BuildModel(root, fmt::format("bees/{}", id));
+            root.Require<BeeBearing>().RoundOffWhenNear();
+        };
         Addressables::Register(BeeVisual::AddressOf(id), Template(fmt::format("Bee_{}", id), build));
     }
 }

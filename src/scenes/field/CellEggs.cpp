@@ -37,7 +37,7 @@ void AddWobble(SceneObject& egg, SceneObject& shell) {
 }
 
 void AddAdSuggestion(SceneObject& egg) {
-    SceneObject& popUp = AddChildAt(egg, "AdSuggestion", {0, 3.2f, 0});
+    SceneObject& popUp = AddChildAt(egg, "AdSuggestion", {0, 2.75f, 0});
     popUp.SetActive(false);
     AddPop(popUp);
 
@@ -55,7 +55,7 @@ void AddAdSuggestion(SceneObject& egg) {
     face.GetTransform().SetLocalScale(face.GetTransform().LocalScale() * 0.72f);
     kit::Shape(face, "ui/button_blue");
     kit::Icon(face, "icons/play", kit::Left(11, 4, 36, 34));
-    kit::Outlined(face, "SID_OPEN_EGG", kit::Fill(48, 12, 9, 4), 26).SetWrap(false);
+    kit::Outlined(face, "SID_OPEN_EGG", kit::Fill(48, 12, 13, 4), 26).SetWrap(false);
 }
 
 void BuildEgg(SceneObject& root) {

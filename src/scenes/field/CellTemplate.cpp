@@ -52,8 +52,8 @@ void AddFences(Cell& cell) {
 
 /// Turns the hexagon by some sixths and shades its grass a little, which makes a patchwork of the field.
 void Vary(MeshRenderer& hexagon) {
-    constexpr Color kPatches[] = {kWhite, Color::Hex(0xF0F4F4), Color::Hex(0xE4ECF0), Color::Hex(0xFFFAEC),
-                                  Color::Hex(0xF0F0E8)};
+    constexpr Color kPatches[] = {kWhite, Color::Hex(0xF6F6F4), Color::Hex(0xECECE8), Color::Hex(0xFFFAEC),
+                                  Color::Hex(0xF4F2EA)};
     const unsigned quirk = QuirkOf(hexagon.GetTransform());
     hexagon.GetTransform().SetLocalRotation(Euler({0, 60 * static_cast<float>(quirk % 6), 0}));
     hexagon.tint = kPatches[quirk % std::size(kPatches)];

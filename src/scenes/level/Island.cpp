@@ -130,9 +130,9 @@ void BuildIsland(Level& level) {
     AddModel(plaza, "plaza");
     UseWorldPalette(plaza, plaza.FindChild("Ground")->Require<MeshRenderer>(), nullptr);
     DressForWorld(plaza, [&plaza](const WorldLook& look) {
- PlantRim(plaza, look);
- StrewLitter(plaza, look);
- });
+        PlantRim(plaza, look);
+        StrewLitter(plaza, look);
+    });
     level.mode.BeeBeeBase = AddHive(plaza);
     AddSidePortal(plaza, -1);
     AddSidePortal(plaza, 1);

@@ -32,7 +32,8 @@ constexpr Ornament kOrnaments[] = {
 };
 
 /// On the horizon of the third-person camera.
-const Vec3 kClouds[] = {{-15, 8, 62}, {17, 8.5f, 68}, {-3, 9.5f, 88}, {-38, 8.5f, 52}, {40, 8, 50}, {-46, 9, 12}, {48, 8.5f, 14}, {-14, 8, -46}, {26, 9, -40}};
+const Vec3 kClouds[] = {{-15, 8, 62}, {17, 8.5f, 68}, {-3, 9.5f, 88}, {-38, 8.5f, 52}, {40, 8, 50},
+                        {-46, 9, 12}, {48, 8.5f, 14}, {-14, 8, -46},  {26, 9, -40}};
 
 std::shared_ptr<const Mesh> Sheet() {
     Mesh mesh{.indices = {0, 1, 2, 2, 1, 3}};
