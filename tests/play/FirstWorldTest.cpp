@@ -12,7 +12,7 @@ TEST_F(FirstWorldTest, ANewPlayerReachesTheSecondWorldByPointerAlone) {
     Milestones milestones([&](double /*seconds*/, const std::string& what) { reached.push_back(what); });
     finger.Stepped.Subscribe([&] { milestones.Look(); });
 
-    AutoPlayer(finger).Play(30 * 60, [] { return Stats().World() == 2; });
+    AutoPlayer(finger).Play(20 * 60, [] { return Stats().World() == 2; });
     WaitForLevel();
 
     EXPECT_THAT(reached, testing::IsSupersetOf({"pollen", "honey", "cell", "bee", "world 2"}));

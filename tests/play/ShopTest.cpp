@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/navigation/NavAgent.h"
 #include "platform/sdk/LocalAdMediation.h"
 #include "platform/ui/Label.h"
@@ -81,7 +83,7 @@ TEST_F(ShopTest, TheBadgeFollowsTheHoneyAndTheOpenShopFreezesTheGame) {
     EXPECT_EQ(Badge(), "3");
 
     TapAndWait("Shop");
-    EXPECT_TRUE(Shows("Now: 2x"));
+    EXPECT_TRUE(Shows(fmt::format("Now: {}x", Upgrades::kHoneyConversion.Multiplier())));
     EXPECT_FALSE(Finger::CanTap("BuyHoneyRate"));
     EXPECT_FALSE(Finger::CanTap("Settings"));
     EXPECT_FALSE(Shows("Swipe"));

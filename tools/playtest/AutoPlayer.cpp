@@ -11,7 +11,6 @@
 #include "world/field/Cell.h"
 #include "world/field/Field.h"
 #include "world/level/GameMode.h"
-#include "world/state/SingletoneBalanceSheet.h"
 #include "world/state/SingletoneMain.h"
 
 namespace {
@@ -47,13 +46,23 @@ float PriceOf(const Cell& cell) {
     return cell.CurrentCellState() == CellState::Closed ? cell.Health() : cell.EggHealth();
 }
 
-/// The end egg once it is there. Until then the way to it, with the eggs and the cheap cells by the wayside.
-const Cell* NextPurchase() {
-    // What is worth paying for an egg and for a cell off the way, in prices of the next cell on the way.
-    constexpr float kEggWorth = 3, kSideCellWorth = 0.3f;
-    constexpr float kCellsOpenedPerRow = 2.5f;
+/// The seconds of income that an egg is worth: more when its bee will come along to the next world.
+float WorthOfEgg(const Cell& egg) {
+    return egg.EggRareType >= EggRare::Epic && egg.EggRareType <= EggRare::Enchanted ? 80 : 30;
+}
 
+/// The eggs and some cells by the wayside, the way to the tip of the field, and at last the end egg.
+const Cell* NextPurchase(float income) {
+    constexpr float kCellsOpenedPerRow = 2.7f;
+    constexpr int kRowsLookedBack = 3;
+
+    const Cell* egg = Cheapest([&](const Cell& cell) {
+        const bool wanted = cell.CurrentCellState() == CellState::Egg && PriceOf(cell) <= WorthOfEgg(cell) * income;
+        return wanted ? DistanceTo(cell) : kUnwanted;
+    });
+    if (egg) return egg;
     if (const Cell* endEgg = FindCell(CellState::EndEgg)) return endEgg;
+
     const Vec3 tip = Field::Instance->CellsRow[Field::kLastRow].front()->GetTransform().Position();
     const Cell* onTheWay = Cheapest([&](const Cell& cell) {
         return cell.CurrentCellState() == CellState::Closed ? glm::distance(cell.GetTransform().Position(), tip)
@@ -61,13 +70,13 @@ const Cell* NextPurchase() {
     });
     if (!onTheWay) return nullptr;
 
-    const float going = SingletoneBalanceSheet::I().GetHealthForCell(onTheWay->CurrentCellInfo.Level);
-    const bool wantsRoom = Stats().OpenedCellCount < kCellsOpenedPerRow * static_cast<float>(onTheWay->CellRow() - 2);
+    // More flowers are of no use any more when the end is in sight.
+    const int row = onTheWay->CellRow();
+    const bool wantsRoom = row < Field::kLastRow - kRowsLookedBack &&
+                           Stats().OpenedCellCount < kCellsOpenedPerRow * static_cast<float>(row - 2);
     const Cell* byTheWayside = Cheapest([&](const Cell& cell) {
-        const CellState state = cell.CurrentCellState();
-        const bool wanted = (state == CellState::Egg && PriceOf(cell) <= kEggWorth * going) ||
-                            (state == CellState::Closed && wantsRoom && PriceOf(cell) <= going &&
-                             PriceOf(cell) >= kSideCellWorth * going);
+        const bool wanted = wantsRoom && cell.CurrentCellState() == CellState::Closed && cell.CellRow() < row &&
+                            cell.CellRow() >= row - kRowsLookedBack;
         return wanted ? DistanceTo(cell) : kUnwanted;
     });
     return byTheWayside ? byTheWayside : onTheWay;
@@ -77,27 +86,32 @@ const Cell* NextPurchase() {
 struct Ware {
     const Upgrade& upgrade;
     std::string_view button;
-    /// What it is worth paying, in prices of the field's next cell.
+    /// The seconds of income that it is worth.
     float worth;
 };
 
-/// The best bargain in the shop, if there is one. A swarm makes the workers' upgrades worth more.
-std::optional<Ware> NextUpgrade(const Cell& nextCell) {
-    const float swarm = std::min(static_cast<float>(Stats().BeesData.size()) / 4, 1.5f);
-    const Ware wares[] = {{Upgrades::kHoneyConversion, "BuyHoneyRate", 2},
-                          {Upgrades::kPlayerSpeed, "BuyPlayerSpeed", 1.2f},
-                          {Upgrades::kWorkerSpeed, "BuyWorkerSpeed", 0.8f * swarm},
-                          {Upgrades::kWorkerCapacity, "BuyWorkerLoad", swarm}};
+/// The best bargain in the shop, if there is one. The workers' upgrades are worth their price only with a swarm.
+std::optional<Ware> NextUpgrade(float income) {
+    const float swarm = std::min(static_cast<float>(Stats().BeesData.size()) / 4, 1.0f);
+    const Ware wares[] = {{Upgrades::kHoneyConversion, "BuyHoneyRate", 25},
+                          {Upgrades::kPlayerSpeed, "BuyPlayerSpeed", 15},
+                          {Upgrades::kWorkerSpeed, "BuyWorkerSpeed", 15 * swarm},
+                          {Upgrades::kWorkerCapacity, "BuyWorkerLoad", 20 * swarm}};
     const Ware& best =
         *std::ranges::max_element(wares, {}, [](const Ware& ware) { return ware.worth / ware.upgrade.Price(); });
-    const float going = SingletoneBalanceSheet::I().GetHealthForCell(nextCell.CurrentCellInfo.Level);
-    return best.upgrade.Price() <= best.worth * going ? std::optional(best) : std::nullopt;
+    return best.upgrade.Price() <= best.worth * income ? std::optional(best) : std::nullopt;
 }
 
-/// The flower that gives the most for the flight to it.
-const Cell* BestCrop(float within) {
+/// What is left to pick of a flower or a crystal.
+float CropOf(const Cell& cell) {
+    const CellState state = cell.CurrentCellState();
+    return state == CellState::Flower ? cell.Pollen() : state == CellState::Crystal ? cell.Crystal() : 0;
+}
+
+/// The flower or crystal that gives the most for the flight to it.
+const Cell* BestCrop(CellState kind, float within) {
     return Cheapest([&](const Cell& cell) {
-        const float yield = cell.CurrentCellState() == CellState::Flower ? cell.Pollen() : 0;
+        const float yield = cell.CurrentCellState() == kind ? CropOf(cell) : 0;
         return yield > 0 && DistanceTo(cell) < within ? (DistanceTo(cell) + Field::cellSize) / yield : kUnwanted;
     });
 }
@@ -126,20 +140,27 @@ void AutoPlayer::LeaveWhateverIsOpen() {
 }
 
 void AutoPlayer::PlayOnTheField() {
-    // With pollen in hand, a flower further away than this is not worth the detour.
-    constexpr float kNearby = 7;
+    // With pollen in hand, a crop further away than this is not worth the detour.
+    constexpr float kNearby = 12;
+    // The seconds of income that a load should be worth, for each unit of the way home.
+    constexpr float kLoadPerDistance = 0.3f;
 
     if (const Cell* portal = FindCell(CellState::EndEggOpened)) return EnterPortal(*portal);
     if (VisitMergeBuilding()) return;
-    const Cell* purchase = NextPurchase();
-    const std::optional<Ware> ware = purchase && Stats().FirstTutorial ? NextUpgrade(*purchase) : std::nullopt;
+    if (const Cell* crystal = BestCrop(CellState::Crystal, kNearby)) Gather(*crystal);
+    if (!Pilot::CanSteer()) return;
+
+    const Cell* purchase = NextPurchase(income.PerSecond());
+    const std::optional<Ware> bargain = NextUpgrade(income.PerSecond());
+    const Ware* ware = bargain && Stats().FirstTutorial && Finger::CanTap("Shop") ? &*bargain : nullptr;
     const float lacking = (ware ? ware->upgrade.Price() : purchase ? PriceOf(*purchase) : kUnwanted) - Stats().Honey();
-    if (lacking <= 0) return ware ? Shop(*purchase) : Buy(*purchase);
+    if (lacking <= 0) return ware ? Shop() : Buy(*purchase);
 
     const float carried = BeeBase::HoneyFor(Stats().Pollen());
-    const bool farFromHome = DistanceTo(*GameMode::I().BeeBeeBase) > 3 * kNearby;
-    const bool wantsMore = carried < lacking * (farFromHome ? 3 : 1);
-    if (const Cell* crop = wantsMore ? BestCrop(carried > 0 ? kNearby : kUnwanted) : nullptr) return Gather(*crop);
+    const float worthTheFlight = income.PerSecond() * DistanceTo(*GameMode::I().BeeBeeBase) * kLoadPerDistance;
+    const bool wantsMore = carried < std::max(lacking, worthTheFlight);
+    const Cell* flower = wantsMore ? BestCrop(CellState::Flower, carried > 0 ? kNearby : kUnwanted) : nullptr;
+    if (flower) return Gather(*flower);
     if (carried > 0) Unload();
 }
 
@@ -157,22 +178,21 @@ void AutoPlayer::Buy(const Cell& cell) {
     finger.WaitUntil(Or(bought), Cell::TimeToCapture + 0.5f);
 }
 
-void AutoPlayer::Shop(const Cell& nextCell) {
+void AutoPlayer::Shop() {
     constexpr float kSecondsPerPress = 0.5f;
-    if (!Finger::CanTap("Shop")) return;
     finger.Tap("Shop");
     while (true) {
         finger.Wait(kSecondsPerPress);
-        const std::optional<Ware> ware = NextUpgrade(nextCell);
+        const std::optional<Ware> ware = NextUpgrade(income.PerSecond());
         if (!ware || !Finger::CanTap(ware->button)) return LeaveWhateverIsOpen();
         finger.Tap(ware->button);
     }
 }
 
-void AutoPlayer::Gather(const Cell& flower) {
+void AutoPlayer::Gather(const Cell& crop) {
     constexpr float kPickingSeconds = 2;
-    const auto picked = [&flower] { return flower.Pollen() <= 0; };
-    if (pilot.FlyTo(flower, Or(picked)) == Pilot::Outcome::Arrived) finger.WaitUntil(Or(picked), kPickingSeconds);
+    const auto picked = [&crop] { return CropOf(crop) <= 0; };
+    if (pilot.FlyTo(crop, Or(picked)) == Pilot::Outcome::Arrived) finger.WaitUntil(Or(picked), kPickingSeconds);
 }
 
 void AutoPlayer::Unload() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "playtest/Income.h"
 #include "playtest/Pilot.h"
 #include "world/records/BeeKinds.h"
 
@@ -9,7 +10,7 @@
 /// but acts only through the finger.
 class AutoPlayer {
 public:
-    explicit AutoPlayer(Finger& finger) : finger(finger), pilot(finger) {}
+    explicit AutoPlayer(Finger& finger) : finger(finger), pilot(finger), income(finger) {}
 
     /// For that many real seconds, or until `done` says so.
     void Play(float seconds, std::function<bool()> done = {});
@@ -23,9 +24,9 @@ private:
     void PlayOnTheField();
     void EnterPortal(const Cell& portal);
     void Buy(const Cell& cell);
-    /// Buys the upgrades that are worth having before that cell.
-    void Shop(const Cell& nextCell);
-    void Gather(const Cell& flower);
+    /// Buys the upgrades that are worth their price.
+    void Shop();
+    void Gather(const Cell& crop);
     void Unload();
 
     // AutoPlayerMerging.cpp
@@ -38,6 +39,7 @@ private:
 
     Finger& finger;
     Pilot pilot;
+    Income income;
     double stopAt = 0;
     std::function<bool()> done;
 };
