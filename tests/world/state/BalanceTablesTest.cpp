@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kWorlds = 20, kLevels = 21, kTopUpgradeLevel = 60;
+constexpr int kWorlds = 20, kLevels = 21, kTopUpgradeLevel = 64;
 /// From here on an amount would need a unit beyond "B".
 constexpr float kUnreadable = 1e12f;
 
