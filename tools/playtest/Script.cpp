@@ -55,7 +55,7 @@ Script::Script(Finger& finger, std::ostream& out)
     : finger(finger),
       pilot(finger),
       milestones([&out](double seconds, const std::string& what) {
-          out << fmt::format("milestone {:.1f} {}\n", seconds, what);
+          out << fmt::format("milestone {:.1f} {}\n", seconds, what) << std::flush;
       }),
       out(out) {}
 
