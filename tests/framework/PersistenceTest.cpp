@@ -44,7 +44,11 @@ TEST_F(PersistenceTest, VisitsCountInTheGivenHourAtMostEveryHalfHour) {
 
 TEST_F(PersistenceTest, DamagedVisitRecordsStillLetAVisitCount) {
     const std::pair<const char*, int> cases[] = {
-        {"", 11}, {"{oops", 11}, {R"({"visitedTimes":[]})", 0}, {R"({"visitedTimes":[0,0,0]})", 0}};
+        {"", 11},
+        {"{oops", 11},
+        {R"({"visitedTimes":[]})", 0},
+        {R"({"visitedTimes":[0,0,0]})", 0},
+        {R"({"visitedTimes":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,9]})", 0}};
     for (const auto& [stored, hour] : cases) {
         Preferences::SetString("VisitedTime", stored);
         Preferences::SetString("LastActiveTime", "06/15/2025 12:00:00");
@@ -53,7 +57,12 @@ TEST_F(PersistenceTest, DamagedVisitRecordsStillLetAVisitCount) {
         EXPECT_EQ(Preferences::GetString("VisitedTime"),
                   R"({"visitedTimes":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1]})");
     }
-    EXPECT_EQ(TimesLogged("Error parsing Time!"), 4);
+    EXPECT_EQ(TimesLogged("Error parsing Time!"), 5);
+
+    Preferences::SetString("VisitedTime", R"({"visitedTimes":[0,2147483647]})");
+    Preferences::DeleteKey("LastActiveTime");
+    Persistence::AddVisitedTime(AtHour(1));
+    EXPECT_EQ(Persistence::GetMostVisitedTime(), 1) << "A full count does not wrap around";
 }
 
 TEST_F(PersistenceTest, AnEncryptedValueReplacesItsPlainFormAndSurvivesARestart) {

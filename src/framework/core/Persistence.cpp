@@ -1,6 +1,7 @@
 #include "framework/core/Persistence.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "framework/core/FrameworkConfig.h"
@@ -30,7 +31,9 @@ BOOST_DESCRIBE_STRUCT(VisitedTimesWrapper, (), (visitedTimes))
 
 std::optional<VisitedTimesWrapper> StoredVisits() {
     try {
-        return FromJsonText<VisitedTimesWrapper>(Preferences::GetString(Keys::VisitedTime));
+        auto visits = FromJsonText<VisitedTimesWrapper>(Preferences::GetString(Keys::VisitedTime));
+        visits.visitedTimes.resize(kHoursInDay);
+        return visits;
     } catch (const JsonError&) {
         return std::nullopt;
     }
@@ -75,8 +78,7 @@ void AddVisitedTime(DateTime time) {
     if (!last.IsZero() && DateTime::Now() - last < kShortestGapBetweenVisits) return;
 
     VisitedTimesWrapper visits = StoredVisits().value_or(VisitedTimesWrapper());
-    if (visits.visitedTimes.size() < kHoursInDay) visits.visitedTimes.resize(kHoursInDay);
-    ++visits.visitedTimes[time.Hour()];
+    if (int& count = visits.visitedTimes[time.Hour()]; count < std::numeric_limits<int>::max()) ++count;
     Preferences::SetString(Keys::VisitedTime, ToJsonText(visits));
     SetLastActiveTime();
 }

@@ -13,7 +13,8 @@ namespace {
 template <class Real>
 Real Finite(Real number) {
     constexpr Real kLargest = std::numeric_limits<Real>::max();
-    return std::isnan(number) ? 0 : std::clamp(number, -kLargest, kLargest);
+    // A negative zero would be written as "-0", which reads back without its sign.
+    return std::isnan(number) || number == 0 ? 0 : std::clamp(number, -kLargest, kLargest);
 }
 
 template <class Kind, class Value>
