@@ -1,4 +1,4 @@
-// What a frame costs at 540x960, with the whole field open and 50 bots at work.
+// What a frame costs at 540x960, with the whole field open and the bots at work.
 
 #include <ctime>
 
@@ -10,13 +10,12 @@
 
 namespace {
 
-constexpr int kBots = 50;
 constexpr int kFrames = 300;
 
 /// A whole frame: the step, the draw list, and the drawing up to its last pixel. The frames in which a screen opens
 /// are among them, with the pictures and letters that it is the first to need.
 void Frame(benchmark::State& state, const View& view) {
-    StagedGame game(kBots);
+    StagedGame game(view.bots);
     game.OpenWholeField();
     Screenshot::Measure();
     view.show(game);
@@ -38,7 +37,7 @@ void Frame(benchmark::State& state, const View& view) {
 }
 
 void DrawList(benchmark::State& state, const View& view) {
-    StagedGame game(kBots);
+    StagedGame game(view.bots);
     game.OpenWholeField();
     view.show(game);
 

@@ -9,6 +9,7 @@ struct View {
     const char* name;
     /// Brings it up, from the start of a world.
     void (*show)(StagedGame& game);
+    int bots = 50;
 };
 
 std::span<const View> AllViews();

@@ -34,6 +34,7 @@ GameplayStats OwnerOf(int bots) {
                                              Enchantment::Super_Fast};
     GameplayStats stats = GameplayStats::NewGame();
     stats.FirstTutorial = true;
+    stats.SetCrystals(1e6f);
     stats.MergeTutorialStatus = stats.EnchantTutorialStatus = TutorialStatus::Finished;
     for (int i = 0; i < bots; ++i) {
         BeeData& bee = *stats.BeesData.emplace_back(MakeBeeData(RarityAt((bots - 1 - i) * kRarityCount / bots)));

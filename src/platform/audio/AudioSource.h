@@ -4,11 +4,12 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioOutput.h"
+#include "platform/core/Recycled.h"
 #include "platform/scene/Component.h"
 
 /// Plays clips, on real time. What it plays ends when it is disabled or destroyed, and it starts nothing while it is
 /// not active. Volume, pitch and place may change at any moment.
-class AudioSource final : public Component {
+class AudioSource final : public Component, public Recycled {
 public:
     /// Starts `Clip` from its beginning, in place of what an earlier `Play` started.
     void Play();

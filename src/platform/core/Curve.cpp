@@ -3,7 +3,8 @@
 #include "platform/core/Math.h"
 
 float Curve::Evaluate(float time) const {
-    if (keys.empty()) return Clamp01(time);
+    if (!shared) return Clamp01(time);
+    const std::vector<Key>& keys = *shared;
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
 
@@ -17,7 +18,8 @@ float Curve::Evaluate(float time) const {
 }
 
 float Curve::SlopeAt(std::size_t index) const {
-    const auto slopeAfter = [this](std::size_t i) {
+    const std::vector<Key>& keys = *shared;
+    const auto slopeAfter = [&](std::size_t i) {
         return (keys[i + 1].value - keys[i].value) / (keys[i + 1].time - keys[i].time);
     };
     if (index == 0) return slopeAfter(0);

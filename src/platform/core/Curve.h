@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 /// A smooth line through keys, which never overshoots them and holds its end values beyond them.
@@ -14,12 +15,14 @@ public:
     /// Rises straight from 0 to 1.
     Curve() = default;
     /// `keys` are in order of time.
-    Curve(std::initializer_list<Key> keys) : keys(keys) {}
+    Curve(std::initializer_list<Key> keys)
+        : shared(keys.size() > 0 ? std::make_shared<std::vector<Key>>(keys) : nullptr) {}
 
     float Evaluate(float time) const;
 
 private:
     float SlopeAt(std::size_t index) const;
 
-    std::vector<Key> keys;
+    /// Shared between copies, because every tween that follows the curve takes one.
+    std::shared_ptr<const std::vector<Key>> shared;
 };

@@ -17,8 +17,9 @@ const glm::ivec2 kSmallestSize{180, 320};
 /// What a title bar and a margin need of the desktop's height.
 constexpr int kRoomForFrame = 48;
 constexpr int kIconSize = 128;
-/// A signal does not always wake SDL, so a minimised window looks up this often, in milliseconds.
-constexpr int kMinimisedNap = 250;
+/// A minimised window looks for events this often. SDL's own wait would look every millisecond with some drivers,
+/// and whenever a game pad is open.
+constexpr std::chrono::milliseconds kMinimisedNap(100);
 
 }  // namespace
 
@@ -52,7 +53,7 @@ void GameWindow::Run(Engine& engine) {
 
     Clock::time_point lastFrame = nextFrame = Clock::now();
     while (!closed) {
-        if (minimised) SDL_WaitEventTimeout(nullptr, kMinimisedNap);
+        if (minimised) std::this_thread::sleep_for(kMinimisedNap);
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);
         const Clock::time_point now = Clock::now();
         const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame, now);

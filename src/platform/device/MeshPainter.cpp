@@ -32,6 +32,12 @@ constexpr GLuint kInstanceAttributes = sizeof(SceneView::Instance) / sizeof(Vec4
 constexpr float kTextureScale = 2;
 /// The shaders' clock starts again after this many seconds, before a float gets too coarse for it.
 constexpr double kClockPeriod = 3600;
+/// Measured: fewer cost more in waking threads than they gain.
+constexpr std::size_t kTrianglesPerFlush = 14000;
+
+bool IsSoftwareRenderer() {
+    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+}
 
 void SetCapability(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
 
@@ -55,13 +61,15 @@ void Upload(const Mesh& mesh, const GLuint (&buffers)[2]) {
 
 }  // namespace
 
-MeshPainter::MeshPainter() : viewBuffer(MakeGlBuffer()), instanceBuffer(MakeGlBuffer()) {
+MeshPainter::MeshPainter()
+    : viewBuffer(MakeGlBuffer()), instanceBuffer(MakeGlBuffer()), softwareRenderer(IsSoftwareRenderer()) {
     const Bitmap::Pixel white{255, 255, 255, 255};
     whiteTexture = MakeGlTexture({1, 1}, &white, GL_REPEAT);
 }
 
 void MeshPainter::BeginFrame() {
     drawCalls = 0;
+    unflushedTriangles = 0;
     // This comes before any drawing, because a new mesh may have the address of one that is gone.
     std::erase_if(meshes, [](const auto& entry) {
         const Buffers& buffers = entry.second;
@@ -106,7 +114,17 @@ void MeshPainter::Draw(std::span<const SceneView::Batch> batches) {
         glDrawElementsInstanced(GL_TRIANGLES, (*batch.mesh)->indices.size(), GL_UNSIGNED_INT, nullptr,
                                 batch.instanceCount);
         ++drawCalls;
+        if (softwareRenderer) KeepRasteriserBusy(batch);
     }
+}
+
+// The software renderer places the vertices on this thread, and its other threads wait for a flush before they fill
+// any pixel. A phone's GPU would pay for each flush by storing and loading the whole picture.
+void MeshPainter::KeepRasteriserBusy(const SceneView::Batch& drawn) {
+    unflushedTriangles += (*drawn.mesh)->indices.size() / 3 * drawn.instanceCount;
+    if (unflushedTriangles < kTrianglesPerFlush) return;
+    unflushedTriangles = 0;
+    glFlush();
 }
 
 bool MeshPainter::UseLook(const Material::Look& look, Material::Blend blend) {

@@ -34,6 +34,7 @@ private:
     const GlProgram& ProgramFor(const std::string& shader);
     GLuint TextureFor(const Sprite& sprite);
     void BindMesh(const std::shared_ptr<const Mesh>& mesh);
+    void KeepRasteriserBusy(const SceneView::Batch& drawn);
 
     GLuint viewBuffer;
     GLuint instanceBuffer;
@@ -41,5 +42,7 @@ private:
     std::map<std::string, GlProgram> programs;
     std::unordered_map<const Sprite*, GLuint> textures;
     std::unordered_map<const Mesh*, Buffers> meshes;
+    bool softwareRenderer;
+    std::size_t unflushedTriangles = 0;
     int drawCalls = 0;
 };

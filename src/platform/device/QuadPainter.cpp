@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::size_t kQuadsPerDraw = 4096;
 /// A quad that covers this share of the screen is worth a draw call with a cheaper shader.
-constexpr float kLargeShare = 0.04f;
+constexpr float kLargeShare = 0.1f;
 
 float Area(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
     const Vec2 first = c - a, second = d - b;
@@ -75,7 +75,7 @@ void QuadPainter::Add(const Quad& quad) {
     const float area = PixelArea(corners);
     if (!(area > 0)) return;
 
-    SpriteAtlas::Region region;
+    SpriteAtlas::Region region = atlas.White();
     Vec2 edge(0);
     if (const GlyphTexture* glyphs = quad.glyphs) {
         region = atlas.Find(*glyphs);
@@ -104,9 +104,11 @@ bool QuadPainter::IsOpaque(const Quad& quad) {
 
 void QuadPainter::ChooseShader(const Quad& quad, float pixelArea) {
     const Shader needed = quad.glyphs ? kSpritesAndGlyphs : quad.sprite ? kSprites : kPlain;
-    const bool ridesAlong = needed == kSprites && shader == kSpritesAndGlyphs && pixelArea < largeArea;
-    if (vertices.size() == kQuadsPerDraw * 4 || (needed != shader && !ridesAlong)) Flush();
-    if (vertices.empty()) shader = needed;
+    // In a shared call, either this quad or those before it get a dearer shader than they need.
+    const float overpaidArea = needed < shader ? pixelArea : needed > shader ? gatheredArea : 0;
+    if (vertices.size() == kQuadsPerDraw * 4 || overpaidArea >= largeArea) Flush();
+    shader = vertices.empty() ? needed : std::max(shader, needed);
+    gatheredArea += pixelArea;
 }
 
 void QuadPainter::Append(const Quad& quad, const Corners& corners, const SpriteAtlas::Region& region, Vec2 edge) {
@@ -141,4 +143,5 @@ void QuadPainter::Draw(GLuint texture) {
         ++drawCalls;
     }
     vertices.clear();
+    gatheredArea = 0;
 }

@@ -28,7 +28,7 @@ public:
     int DrawCalls() const { return drawCalls; }
 
 private:
-    /// Each can draw what the one before it can, and costs more for every pixel; but only the first draws plain colour.
+    /// Each can draw what the one before it can, and costs more for every pixel.
     enum Shader { kPlain, kSprites, kSpritesAndGlyphs };
 
     struct Vertex {
@@ -56,6 +56,8 @@ private:
     Vec2 viewport{1};
     float largeArea = 0;
     Shader shader = kPlain;
+    /// The pixels of the gathered quads.
+    float gatheredArea = 0;
     std::vector<Vertex> vertices;
     int drawCalls = 0;
 };

@@ -11,14 +11,19 @@ namespace {
 const Vec2 kReferenceScreen{540, 960};
 constexpr int kFirstSide = 2048;
 constexpr int kGlyphSide = GlyphTexture::kLargestSide;
+/// Two by two white texels lie beyond the glyphs.
+constexpr int kWhiteRow = kGlyphSide + 1;
 /// So that any sprite fits into an empty atlas.
-constexpr float kLargestPicture = kFirstSide - kGlyphSide - 4;
+constexpr float kLargestPicture = kFirstSide - kWhiteRow - 4;
 /// The screen's scale is rounded up to this, so that dragging the window's edge rarely redraws the sprites.
 constexpr float kScaleStep = 0.25f;
 constexpr int kSmallestOctave = -2;
 constexpr int kLargestOctave = 1;
 /// A button that swells a little keeps its picture.
 constexpr float kOctaveSlack = 0.2f;
+constexpr int kColumnWidth = 4;
+
+int ColumnsFor(int width) { return (width + kColumnWidth - 1) / kColumnWidth; }
 
 /// Repeats the picture's edge one texel outwards, which keeps its neighbours out of the filter.
 Bitmap WithMargin(const Bitmap& picture) {
@@ -50,11 +55,15 @@ void SpriteAtlas::MakeRoom() {
 
 void SpriteAtlas::Reset(int newSide) {
     regions.clear();
-    shelves = {{0, kGlyphSide + 1, kGlyphSide + 1}};
+    skyline.assign(newSide / kColumnWidth, 0);
+    std::fill_n(skyline.begin(), ColumnsFor(kGlyphSide + 1), kWhiteRow + 2);
     if (std::exchange(side, newSide) == newSide) return;
 
     glDeleteTextures(1, &texture);
     texture = MakeGlTexture({side, side}, nullptr, GL_CLAMP_TO_EDGE);
+    const Bitmap::Pixel white{255, 255, 255, 255};
+    const std::array block{white, white, white, white};
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, kWhiteRow, 2, 2, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
     glyphRevision.reset();
     copiedGlyphs.clear();
 }
@@ -93,21 +102,25 @@ std::optional<SpriteAtlas::Region> SpriteAtlas::Add(const Sprite& sprite, float 
 }
 
 std::optional<glm::ivec2> SpriteAtlas::Allocate(glm::ivec2 size) {
-    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
-        return size.y <= candidate.height && size.y * 3 > candidate.height * 2 && candidate.used + size.x <= side;
-    });
-    if (shelf == shelves.end()) {
-        const int top = shelves.back().top + shelves.back().height;
-        if (top + size.y > side) return std::nullopt;
-        shelf = shelves.insert(shelves.end(), {top, size.y, 0});
+    const int columns = ColumnsFor(size.x);
+    auto best = skyline.end();
+    int bestRow = side - size.y + 1;
+    for (auto column = skyline.begin(); skyline.end() - column >= columns; ++column) {
+        const int row = *std::max_element(column, column + columns);
+        if (row < bestRow) std::tie(best, bestRow) = std::pair(column, row);
     }
-    shelf->used += size.x;
-    return glm::ivec2(shelf->used - size.x, shelf->top);
+    if (best == skyline.end()) return std::nullopt;
+    std::fill_n(best, columns, bestRow + size.y);
+    return glm::ivec2((best - skyline.begin()) * kColumnWidth, bestRow);
 }
 
 SpriteAtlas::Region SpriteAtlas::Find(const GlyphTexture& glyphs) {
     if (std::exchange(glyphRevision, glyphs.revision) != glyphs.revision) CopyChangedRows(glyphs);
     return {Vec2(0), Vec2(glyphs.width, glyphs.height) / static_cast<float>(side)};
+}
+
+SpriteAtlas::Region SpriteAtlas::White() const {
+    return {Vec2(1, kWhiteRow + 1) / static_cast<float>(side), Vec2(0), true};
 }
 
 void SpriteAtlas::CopyChangedRows(const GlyphTexture& glyphs) {

@@ -31,16 +31,14 @@ public:
     /// `pixelsPerUnit` is how large the sprite is shown. Answers nothing when the atlas is full.
     std::optional<Region> Find(const Sprite& sprite, float pixelsPerUnit);
     Region Find(const GlyphTexture& glyphs);
+    /// For plain colour.
+    Region White() const;
     /// Empties the atlas, and enlarges it when that was already needed in this frame.
     void MakeRoom();
 
     GLuint Texture() const { return texture; }
 
 private:
-    struct Shelf {
-        int top, height, used;
-    };
-
     void Reset(int newSide);
     int OctaveFor(const Sprite& sprite, float pixelsPerUnit) const;
     std::optional<Region> Add(const Sprite& sprite, float pixelsPerUnit);
@@ -51,7 +49,8 @@ private:
     int side = 0;
     float screenScale = 1;
     bool emptiedThisFrame = false;
-    std::vector<Shelf> shelves;
+    /// For each narrow column of the texture, the first row from which it is free.
+    std::vector<int> skyline;
     std::map<std::pair<const Sprite*, int>, Region> regions;
 
     std::optional<std::uint32_t> glyphRevision;

@@ -7,12 +7,13 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Engine.h"
 
-struct Tween::State final : Object {
-    struct Stage {
-        float seconds;
-        std::function<Apply()> begin;
+struct Tween::State final : Object, Recycled {
+    struct Stage : Recycled {
+        float seconds = 0;
+        RecycledFunction<Apply()> begin;
         std::variant<Ease, Curve> ease = kDefaultEase;
         float delay = 0;
+        std::unique_ptr<Stage> next;
 
         float ProgressAt(float t) const {
             if (t >= 1) return 1;
@@ -25,8 +26,9 @@ struct Tween::State final : Object {
     void Advance(float seconds);
 
     Ref<Component> target;
-    std::vector<Stage> stages;
-    std::size_t stageIndex = 0;
+    std::unique_ptr<Stage> first = std::make_unique<Stage>();
+    Stage* current = first.get();
+    Stage* last = first.get();
     float elapsed = 0;
     Apply apply;
     bool realTime = false;
@@ -38,17 +40,17 @@ void Tween::State::Advance(float seconds) {
     constexpr float kTolerance = 1e-5f;
 
     elapsed += seconds;
-    for (; stageIndex < stages.size(); ++stageIndex) {
-        if (elapsed < stages[stageIndex].delay) return;
+    for (; current; current = current->next.get()) {
+        const Stage& stage = *current;
+        if (elapsed < stage.delay) return;
         if (!apply) {
-            if (stageIndex == 0) onStart();
+            if (current == first.get()) onStart();
             if (!Alive() || !target) return;
-            apply = stages[stageIndex].begin();
+            apply = stage.begin();
         }
-        const Stage& stage = stages[stageIndex];
         const float time = elapsed - stage.delay;
         if (time + kTolerance < stage.seconds) return apply(stage.ProgressAt(time / stage.seconds));
-        std::exchange(apply, nullptr)(1);
+        std::exchange(apply, {})(1);
         elapsed = std::max(time - stage.seconds, 0.0f);
     }
     Retire();
@@ -75,26 +77,27 @@ public:
 
 }  // namespace
 
-Tween::Tween(Component& target, float seconds, std::function<Apply()> begin)
+Tween::Tween(Component& target, float seconds, RecycledFunction<Apply()> begin)
     : state(*Engine::Get<TweenSystem>().tweens.emplace_back(std::make_unique<State>())) {
     state->target = target;
-    state->stages.push_back({seconds, std::move(begin)});
+    state->first->seconds = seconds;
+    state->first->begin = std::move(begin);
 }
 
 Tween::operator bool() const { return state && state->target; }
 
 Tween Tween::SetEase(Ease ease) const {
-    state->stages.back().ease = ease;
+    state->last->ease = ease;
     return *this;
 }
 
 Tween Tween::SetEase(Curve curve) const {
-    state->stages.back().ease = std::move(curve);
+    state->last->ease = std::move(curve);
     return *this;
 }
 
 Tween Tween::SetDelay(float seconds) const {
-    state->stages.front().delay = seconds;
+    state->first->delay = seconds;
     return *this;
 }
 
@@ -104,7 +107,8 @@ Tween Tween::OnRealTime(bool realTime) const {
 }
 
 Tween Tween::Then(Tween next) const {
-    std::ranges::move(next.state->stages, std::back_inserter(state->stages));
+    state->last->next = std::move(next.state->first);
+    state->last = next.state->last;
     next.Kill();
     return *this;
 }

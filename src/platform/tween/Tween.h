@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Callback.h"
 #include "platform/core/Curve.h"
 #include "platform/core/Math.h"
+#include "platform/core/Recycled.h"
 #include "platform/tween/Ease.h"
 
 class Component;
@@ -17,12 +17,12 @@ class Transform;
 class Tween {
 public:
     /// Sets the animated value for a progress that is 0 at the start and 1 at the end.
-    using Apply = std::function<void(float progress)>;
+    using Apply = RecycledFunction<void(float progress)>;
     struct State;
 
     Tween() = default;
     /// `begin` reads the start value and answers how to move on from it.
-    Tween(Component& target, float seconds, std::function<Apply()> begin);
+    Tween(Component& target, float seconds, RecycledFunction<Apply()> begin);
 
     /// False once it has ended or was killed.
     explicit operator bool() const;

@@ -11,7 +11,7 @@ void AppearTween::Appear() {
     fullScale = transform.LocalScale();
     transform.SetLocalScale(0);
     if (NavMeshObst) NavMeshObst->SetEnabled(false);
-    pop = Tweens::Scale(transform, fullScale, kSeconds).SetEase(scaleWithCurve).OnComplete(*this, &AppearTween::Finish);
+    pop = Tweens::Scale(transform, fullScale, kSeconds).SetEase(scaleWithCurve).OnComplete(*this, [this] { Finish(); });
 }
 
 void AppearTween::AppearNavMesh() {

@@ -2,6 +2,7 @@
 
 #include "Showcase.h"
 #include "platform/device/Screenshot.h"
+#include "platform/device/SpriteAtlas.h"
 #include "platform/model/Models.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/render/Camera.h"
@@ -129,6 +130,24 @@ TEST_F(PictureTest, SpritesStayRightWhenTheyOverflowTheAtlasOrTheScreenChanges) 
         const Bitmap picture = Screenshot::Take();
         ASSERT_EQ(picture.width, screen.x);
         for (int i = 0; i < kCount; ++i) EXPECT_EQ(Share(picture, areaOf(i), Color::Hex(colorOf(i)), 0.01f), 1) << i;
+    }
+}
+
+TEST_F(PictureTest, SpritesOfManyHeightsShareTheAtlasWithoutOverlapping) {
+    Screenshot::Take();
+    SpriteAtlas atlas;
+    std::deque<Sprite> sprites;
+    std::vector<Rect> taken;
+    for (int height : {16, 24, 40, 64, 100, 160, 250, 380, 600, 20, 380, 600, 64}) {
+        const std::string svg = fmt::format(R"(<svg width="301" height="{}"></svg>)", height);
+        const auto region = atlas.Find(sprites.emplace_back("blank", svg), 1);
+        ASSERT_TRUE(region) << height;
+        const Vec2 corner = region->origin + region->extent;
+        const Rect area{glm::min(region->origin, corner), glm::max(region->origin, corner)};
+        for (const Rect& other : taken) {
+            EXPECT_FALSE(glm::all(glm::lessThan(glm::max(area.min, other.min), glm::min(area.max, other.max))));
+        }
+        taken.push_back(area);
     }
 }
 
