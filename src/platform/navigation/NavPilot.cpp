@@ -13,6 +13,8 @@ constexpr float kLookInterval = 0.25f;
 constexpr float kCornerReached = 0.3f;
 /// With longer ones an agent would circle a corner instead of passing it.
 constexpr float kLongestStride = 0.3f;
+/// Every stride costs time, so a speed without a limit would stall the frame. In units a second.
+constexpr float kTopSpeed = 120;
 constexpr float kSecondsToTurnRound = 2 * NavAgent::kLongestRunUp;
 constexpr float kShortcutRange = 20;
 constexpr float kArrived = 0.02f;
@@ -22,8 +24,10 @@ constexpr float kLeeway = 0.5f;
 constexpr float kGlideSpeed = 9;
 constexpr float kSlowestTurningSpeed = 0.05f;
 
+float SpeedOf(const NavAgent& agent) { return std::min(agent.speed, kTopSpeed); }
+
 float AccelerationOf(const NavAgent& agent) {
-    return std::max(agent.acceleration, agent.speed / NavAgent::kLongestRunUp);
+    return std::max(agent.acceleration, SpeedOf(agent) / NavAgent::kLongestRunUp);
 }
 
 Vec2 MoveTowards(Vec2 from, Vec2 to, float step) {
@@ -62,7 +66,8 @@ void NavPilot::Step(Turn& turn, Vec2 drift) {
     }
 
     // A joystick's tilt holds for the whole frame, but a route is followed in short strides.
-    const int strides = mode == Mode::EnRoute ? 1 + static_cast<int>(agent.speed * turn.seconds / kLongestStride) : 1;
+    const int strides =
+        mode == Mode::EnRoute ? 1 + static_cast<int>(SpeedOf(agent) * turn.seconds / kLongestStride) : 1;
     Turn stride = turn;
     stride.seconds /= static_cast<float>(strides);
     for (int i = 0; i < strides; ++i) {
@@ -100,7 +105,7 @@ Vec2 NavPilot::WantedVelocity(const Turn& turn) {
         case Mode::Steering: {
             const Vec2 tilt = (destination - position - lag) / NavAgent::kSteeringReach;
             const float length = glm::length(tilt);
-            return length < kArrived ? Vec2(0) : tilt * (agent.speed / std::max(length, 1.0f));
+            return length < kArrived ? Vec2(0) : tilt * (SpeedOf(agent) / std::max(length, 1.0f));
         }
         case Mode::EnRoute:
         case Mode::Arrived: return FollowRoute(turn);
@@ -116,7 +121,7 @@ Vec2 NavPilot::FollowRoute(const Turn& turn) {
     if (mode == Mode::Arrived && glm::distance(end, position) <= stopAt + kLeeway) return {};
     mode = Mode::EnRoute;
 
-    const float stride = agent.speed * turn.seconds;
+    const float stride = SpeedOf(agent) * turn.seconds;
     secondsOnRoute += turn.seconds;
     secondsToNextLook -= turn.seconds;
     if (secondsToNextLook <= 0 || (!cornerIsLast && glm::distance(corner, position) < kCornerReached + stride)) {
@@ -127,7 +132,7 @@ Vec2 NavPilot::FollowRoute(const Turn& turn) {
         }
     }
 
-    float speed = agent.speed;
+    float speed = SpeedOf(agent);
     if (cornerIsLast) {
         const float remaining = glm::distance(corner, position) - stopAt;
         if (remaining <= kArrived) {

@@ -64,7 +64,7 @@ TEST_F(NavigationTest, AgentsOfEverySpeedCrossAFieldOfObstacles) {
     const auto clearing = [&] { return clearings[random.Range(0, static_cast<int>(clearings.size()))]; };
     std::vector<std::pair<NavAgent*, Vec3>> trips;
     for (int i = 0; i < 200; ++i) {
-        trips.emplace_back(&Agent(clearing(), std::array{0.6f, 2.0f, 8.0f, 20.0f}[i % 4]), clearing());
+        trips.emplace_back(&Agent(clearing(), std::array{0.6f, 2.0f, 8.0f, 20.0f, 1e7f}[i % 5]), clearing());
         trips.back().first->SetDestination(trips.back().second);
     }
     Pass(160);
