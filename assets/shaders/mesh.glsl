@@ -26,11 +26,18 @@ layout(location = 6) in vec4 row2;
 layout(location = 7) in vec4 materialColor;
 layout(location = 8) in vec4 tint;
 
+#ifdef CULLS_ITSELF
+flat out float handedness;
+#endif
+
 // Sets gl_Position and answers the vertex's place in the world.
 vec3 Place() {
     vec4 local = vec4(position, 1.0);
     vec3 world = vec3(dot(row0, local), dot(row1, local), dot(row2, local));
     gl_Position = viewProjection * vec4(world, 1.0);
+#ifdef CULLS_ITSELF
+    handedness = dot(cross(row0.xyz, row1.xyz), row2.xyz);
+#endif
     return world;
 }
 
@@ -45,5 +52,18 @@ vec4 Premultiplied(vec4 straight) { return vec4(straight.rgb * straight.a, strai
 #else
 
 out vec4 fragment;
+
+// For a batch in which some copies are mirrored: the shader's own main runs only for the faces that look at the eye.
+#ifdef CULLS_ITSELF
+flat in float handedness;
+void Shade();
+
+void main() {
+    if (gl_FrontFacing == (handedness < 0.0)) discard;
+    Shade();
+}
+
+#define main Shade
+#endif
 
 #endif

@@ -41,6 +41,11 @@ bool IsSoftwareRenderer() {
 
 void SetCapability(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
 
+/// GL culls by one winding for a whole call, so the shader has to drop the back faces of such a batch.
+bool CullsItself(const SceneView::Batch& batch) {
+    return batch.winding == SceneView::Winding::Mixed && !batch.look->twoSided;
+}
+
 void Upload(const Mesh& mesh, const GLuint (&buffers)[2]) {
     std::vector<GpuVertex> vertices;
     vertices.reserve(mesh.vertices.size());
@@ -99,11 +104,12 @@ void MeshPainter::SetView(const SceneView& view) {
 void MeshPainter::Draw(std::span<const SceneView::Batch> batches) {
     const SceneView::Batch* previous = nullptr;
     for (const SceneView::Batch& batch : batches) {
-        if (!previous || previous->look != batch.look || previous->blend != batch.blend) {
-            if (!UseLook(*batch.look, batch.blend)) continue;
+        if (!previous || previous->look != batch.look || previous->blend != batch.blend ||
+            CullsItself(*previous) != CullsItself(batch)) {
+            if (!UseLook(batch)) continue;
         }
         previous = &batch;
-        glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+        glFrontFace(batch.winding == SceneView::Winding::Mirrored ? GL_CCW : GL_CW);
         BindMesh(*batch.mesh);
 
         constexpr std::size_t kStride = sizeof(SceneView::Instance);
@@ -127,17 +133,18 @@ void MeshPainter::KeepRasteriserBusy(const SceneView::Batch& drawn) {
     glFlush();
 }
 
-bool MeshPainter::UseLook(const Material::Look& look, Material::Blend blend) {
-    const GlProgram& program = ProgramFor(look.shader);
+bool MeshPainter::UseLook(const SceneView::Batch& batch) {
+    const Material::Look& look = *batch.look;
+    const GlProgram& program = ProgramFor(look.shader, CullsItself(batch));
     if (!program) return false;
 
     glUseProgram(program.Id());
-    SetCapability(GL_BLEND, blend != Material::Blend::Opaque);
-    SetCapability(GL_CULL_FACE, !look.twoSided);
+    SetCapability(GL_BLEND, batch.blend != Material::Blend::Opaque);
+    SetCapability(GL_CULL_FACE, !look.twoSided && !CullsItself(batch));
     glDepthMask(look.blend == Material::Blend::Opaque);
     glBindTexture(GL_TEXTURE_2D, look.texture ? TextureFor(*look.texture) : whiteTexture);
 
-    glUniform1f(program.Uniform("coverage"), blend == Material::Blend::Additive ? 0 : 1);
+    glUniform1f(program.Uniform("coverage"), batch.blend == Material::Blend::Additive ? 0 : 1);
     glUniform1i(program.Uniform("twoSided"), look.twoSided);
     glUniform4f(program.Uniform("textureTransform"), look.textureScale.x, look.textureScale.y, look.textureOffset.x,
                 look.textureOffset.y);
@@ -150,9 +157,11 @@ bool MeshPainter::UseLook(const Material::Look& look, Material::Blend blend) {
     return true;
 }
 
-const GlProgram& MeshPainter::ProgramFor(const std::string& shader) {
-    if (const auto known = programs.find(shader); known != programs.end()) return known->second;
-    return programs.emplace(shader, GlProgram({"mesh", shader})).first->second;
+const GlProgram& MeshPainter::ProgramFor(const std::string& shader, bool cullsItself) {
+    auto& known = cullsItself ? selfCullingPrograms : programs;
+    if (const auto found = known.find(shader); found != known.end()) return found->second;
+    return known.emplace(shader, GlProgram({"mesh", shader}, cullsItself ? "#define CULLS_ITSELF\n" : ""))
+        .first->second;
 }
 
 GLuint MeshPainter::TextureFor(const Sprite& sprite) {

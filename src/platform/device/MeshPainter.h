@@ -30,8 +30,8 @@ private:
         GLuint verticesAndIndices[2] = {};
     };
 
-    bool UseLook(const Material::Look& look, Material::Blend blend);
-    const GlProgram& ProgramFor(const std::string& shader);
+    bool UseLook(const SceneView::Batch& batch);
+    const GlProgram& ProgramFor(const std::string& shader, bool cullsItself);
     GLuint TextureFor(const Sprite& sprite);
     void BindMesh(const std::shared_ptr<const Mesh>& mesh);
     void KeepRasteriserBusy(const SceneView::Batch& drawn);
@@ -39,7 +39,7 @@ private:
     GLuint viewBuffer;
     GLuint instanceBuffer;
     GLuint whiteTexture = 0;
-    std::map<std::string, GlProgram> programs;
+    std::map<std::string, GlProgram> programs, selfCullingPrograms;
     std::unordered_map<const Sprite*, GLuint> textures;
     std::unordered_map<const Mesh*, Buffers> meshes;
     bool softwareRenderer;

@@ -20,10 +20,24 @@ bool Same(const Vertex& a, const Vertex& b) {
     return a.position == b.position && a.normal == b.normal && a.color == b.color && a.uv == b.uv && a.glow == b.glow;
 }
 
+bool MirrorImages(const Mesh& a, const Mesh& b) {
+    constexpr float kTolerance = 1e-4f;
+    const auto mirrors = [](Vec3 p, Vec3 q) { return glm::distance(Vec3(-p.x, p.y, p.z), q) < kTolerance; };
+    if (a.indices.size() != b.indices.size()) return false;
+    for (std::size_t i = 0; i < a.indices.size(); ++i) {
+        // Each triangle's last two corners have changed places.
+        const Vertex &p = a.vertices[a.indices[i]], &q = b.vertices[b.indices[i / 3 * 3 + (3 - i % 3) % 3]];
+        if (!mirrors(p.position, q.position) || !mirrors(p.normal, q.normal)) return false;
+        if (p.color != q.color || p.uv != q.uv || p.glow != q.glow) return false;
+    }
+    return true;
+}
+
 std::shared_ptr<const Mesh> Share(Mesh mesh, Mesh distant = {}) {
     static std::vector<std::shared_ptr<const Mesh>> meshes;
     for (const auto& known : meshes) {
         if (known->indices == mesh.indices && std::ranges::equal(known->vertices, mesh.vertices, Same)) return known;
+        if (!mesh.mirrorImage && MirrorImages(*known, mesh)) mesh.mirrorImage = known;
     }
     mesh.ComputeBounds();
     if (!distant.indices.empty() && distant.indices.size() < mesh.indices.size())

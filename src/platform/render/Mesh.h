@@ -23,6 +23,8 @@ struct Mesh {
     Bounds bounds;
     /// Drawn in its place in the fog, where its finer shapes would not be seen. Null when it has none.
     std::shared_ptr<const Mesh> distant;
+    /// A mesh that is this one mirrored in x, through which the two can share a draw call. Null when none is known.
+    std::shared_ptr<const Mesh> mirrorImage;
 
     void ComputeBounds() {
         bounds = vertices.empty() ? Bounds{} : Bounds{vertices[0].position, vertices[0].position};

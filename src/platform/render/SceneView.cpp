@@ -18,7 +18,7 @@ constexpr float kFineInFog = 6;
 
 auto BatchKey(const SceneView::Batch& batch) {
     return std::tuple(reinterpret_cast<std::uintptr_t>(batch.look), reinterpret_cast<std::uintptr_t>(batch.mesh->get()),
-                      batch.blend, batch.mirrored);
+                      batch.blend, batch.blend == Material::Blend::Opaque ? batch.winding : SceneView::Winding::Mixed);
 }
 
 Vec3 CenterOf(const Quad& quad) { return (quad.corners[0].position + quad.corners[2].position) * 0.5f; }
@@ -90,10 +90,15 @@ void SceneView::AddMesh(const std::shared_ptr<const Mesh>& mesh, const Material&
 
     const Material::Look& look = material.GetLook();
     const bool fading = look.blend == Material::Blend::Opaque && tint.a * material.MainColor().a < 1;
-    const Mat4 rows = glm::transpose(placement);
+    const Material::Blend blend = fading ? Material::Blend::Alpha : look.blend;
     const float depth = glm::dot(center - eye, forward);
     const auto& shown = mesh->distant && depth > lighting.fogStart + kFineInFog ? mesh->distant : mesh;
-    items.push_back({.batch = {&shown, &look, fading ? Material::Blend::Alpha : look.blend, glm::determinant(axes) < 0},
+
+    const bool flipped = shown->mirrorImage && blend != Material::Blend::Opaque;
+    const Mat4 rows =
+        glm::transpose(Mat4(flipped ? -placement[0] : placement[0], placement[1], placement[2], placement[3]));
+    const Winding winding = (glm::determinant(axes) < 0) != flipped ? Winding::Mirrored : Winding::Plain;
+    items.push_back({.batch = {flipped ? &shown->mirrorImage : &shown, &look, blend, winding},
                      .instance = {{rows[0], rows[1], rows[2]}, material.MainColor(), tint},
                      .depth = depth});
 }
@@ -137,7 +142,9 @@ void SceneView::MakeBatches(std::span<const Item*> sorted, std::vector<Batch>& b
         if (batchesByDepth.empty() || BatchKey(batchesByDepth.back().second) != BatchKey(item->batch)) {
             batchesByDepth.emplace_back(item->depth, item->batch).second.firstInstance = instances.size();
         }
-        ++batchesByDepth.back().second.instanceCount;
+        Batch& batch = batchesByDepth.back().second;
+        ++batch.instanceCount;
+        if (batch.winding != item->batch.winding) batch.winding = Winding::Mixed;
         instances.push_back(item->instance);
     }
     std::ranges::sort(batchesByDepth, {}, [](const std::pair<float, Batch>& entry) {

@@ -25,13 +25,16 @@ public:
         Color tint;
     };
 
+    /// A mirroring placement makes a mesh's triangles wind the other way. See-through copies of both kinds, such as
+    /// left and right wings, share a batch.
+    enum class Winding : std::uint8_t { Plain, Mirrored, Mixed };
+
     /// One draw call.
     struct Batch {
         const std::shared_ptr<const Mesh>* mesh;
         const Material::Look* look;
         Material::Blend blend;
-        /// The placement turns the mesh inside out, so its triangles wind the other way.
-        bool mirrored;
+        Winding winding;
         std::uint32_t firstInstance;
         std::uint32_t instanceCount;
     };

@@ -113,6 +113,38 @@ TEST_F(PictureTest, APaletteRecoloursAHexagonsTopAndNotItsSides) {
     }
 }
 
+TEST_F(PictureTest, SeeThroughCopiesShareADrawCallWithTheirMirrorImagesAndLookTheSame) {
+    Camera& camera = SceneObject::Create("Camera").Add<Camera>();
+    camera.zenith = {};
+    camera.GetTransform().SetPosition({0, 0, -12});
+    const auto addCopy = [](const char* name, float side) -> SceneObject& {
+        SceneObject& copy = SceneObject::Create(name);
+        copy.Add<MeshRenderer>(Models::LoadMesh("bees/0"), Material::Load("wing"));
+        copy.GetTransform().SetPosition({0, 2 * side, 0});
+        copy.GetTransform().SetLocalScale({side, 1, 1});
+        return copy;
+    };
+    SceneObject &plain = addCopy("Plain", 1), &mirrored = addCopy("Mirrored", -1);
+    EXPECT_EQ(Screenshot::Measure().drawCalls, 1);
+    const Bitmap together = Screenshot::Take();
+
+    for (auto [shown, hidden] : {std::pair(&plain, &mirrored), std::pair(&mirrored, &plain)}) {
+        shown->SetActive(true);
+        hidden->SetActive(false);
+        const Bitmap alone = Screenshot::Take();
+        int drawn = 0, unlike = 0;
+        for (int y = 0; y < alone.height; ++y) {
+            for (int x = 0; x < alone.width; ++x) {
+                if (Resembles(alone.ColorAt(x, y), alone.ColorAt(0, 0), 0)) continue;
+                ++drawn;
+                unlike += !Resembles(alone.ColorAt(x, y), together.ColorAt(x, y), 0.02f);
+            }
+        }
+        EXPECT_GT(drawn, 1000);
+        EXPECT_EQ(unlike, 0) << shown->Name();
+    }
+}
+
 TEST_F(PictureTest, SpritesStayRightWhenTheyOverflowTheAtlasOrTheScreenChanges) {
     constexpr int kCount = 40;
     std::deque<Sprite> sprites;
