@@ -23,6 +23,9 @@ Vec3 PlaceOf(int index) {
     constexpr float kRows[] = {3.6f, 2.1f, -3.6f, -5.1f};
     constexpr int kRowCount = std::size(kRows), kInARow = 6;
     constexpr float kSpacing = 1.75f, kStorey = 1.2f;
+    // More storeys would rise into the camera and hide the field, so further bees share these places.
+    constexpr int kStoreys = 3;
+    index %= kInARow * kRowCount * kStoreys;
     const int seat = index % kInARow, row = index / kInARow % kRowCount, storey = index / kInARow / kRowCount;
     const float out = (static_cast<float>(seat / 2) + (row + storey) % 2 * 0.5f + 0.6f) * kSpacing;
     return {seat % 2 == 0 ? out : -out, kStorey * static_cast<float>(storey), kRows[row]};

@@ -171,7 +171,10 @@ bool Repair::SortCellsIntoRows() {
 
 void Repair::MendCell(CellInfo& cell) {
     CellState& state = cell.CurrentCellState;
-    if (cell.CellRow < std::ssize(kEntranceRows)) Require("a cell's state", state, kEntranceRows[cell.CellRow]);
+    if (cell.CellRow < std::ssize(kEntranceRows)) {
+        Require("a cell's state", state, kEntranceRows[cell.CellRow]);
+        Require("a counter", cell.LoopSpawn, 0);
+    }
     Within("a cell's state", state, CellState::NotDiscovered, CellState::Crystal, CellState::NotDiscovered);
     Within("a cell's level", cell.Level, 1, Board::kLastRow + 1, cell.CellRow + 1);
 

@@ -135,6 +135,11 @@ TEST_F(SaveRepairTest, AFieldIsMendedWhereItCanBeAndElseGeneratedAnew) {
         {"a cell beyond the board", true, [](auto& s) { s.CurrentCellsInfoList[21].emplace_back().CellRow = 500; }},
         {"rows out of order", true, [](auto& s) { std::ranges::reverse(s.CurrentCellsInfoList); }},
         {"an unknown state", true, [](auto& s) { Record(s, 2, 6).CurrentCellState = CellState(16); }},
+        {"an egg due on the way in", true,
+         [](auto& s) {
+             Record(s, 0, 6).EggRare = EggRare::Common;
+             Record(s, 0, 6).LoopSpawn = 3;
+         }},
         {"a null bee", true, [](auto& s) { s.BeesData.emplace(s.BeesData.begin()); }},
     };
     for (const auto& [what, kept, change] : cases) {
