@@ -56,7 +56,8 @@ void PrintTargets(const Table& table) {
     table.WorstView("draw calls", "Frame", "draw_calls", 100, "");
     table.WorstView("a whole frame", "Frame", "median_ms", 16.7, " ms");
     table.WorstView("its 99th percentile", "Frame", "p99_ms", 33, " ms");
-    table.Row("from starting the program to the level's first frame", table["StartToFirstFrame median_ms"], 1000, " ms");
+    table.Row("from starting the program to the level's first frame", table["StartToFirstFrame median_ms"], 1000,
+              " ms");
     table.Row("loading the next world", table["LoadNextWorld median_ms"], 100, " ms");
     table.Row("a save", table["Save median_ms"], 3, " ms");
     table.Row("peak memory of the windowed game", table["Window peak_MB"], 200, " MB");
@@ -72,15 +73,19 @@ void PrintTargets(const Table& table) {
 void PrintViews(const Table& table) {
     bool first = true;
     for (const View& view : AllViews()) {
-        const auto frame = [&](std::string_view counter) { return table[fmt::format("Frame/{} {}", view.name, counter)]; };
+        const auto frame = [&](std::string_view counter) {
+            return table[fmt::format("Frame/{} {}", view.name, counter)];
+        };
         if (std::isnan(frame("median_ms"))) continue;
         if (std::exchange(first, false)) {
-            fmt::print("\n| view | preparing, ms | draw calls | triangles | frame, ms | 99th percentile | all cores, ms |\n"
-                       "|---|--:|--:|--:|--:|--:|--:|\n");
+            fmt::print(
+                "\n| view | preparing, ms | draw calls | triangles | frame, ms | 99th percentile | all cores, ms |\n"
+                "|---|--:|--:|--:|--:|--:|--:|\n");
         }
-        fmt::print("| {:<18} | {:5.2f} | {:3} | {:6} | {:5.1f} | {:5.1f} | {:5.1f} |\n", view.name,
-                   table[fmt::format("DrawList/{} median_ms", view.name)], frame("draw_calls"), frame("triangles"),
-                   frame("median_ms"), frame("p99_ms"), frame("all_cores_ms"));
+        const double preparing = table[fmt::format("DrawList/{} median_ms", view.name)];
+        fmt::print("| {:<18} | {:>5} | {:3} | {:6} | {:5.1f} | {:5.1f} | {:5.1f} |\n", view.name,
+                   std::isnan(preparing) ? "" : fmt::format("{:.2f}", preparing), frame("draw_calls"),
+                   frame("triangles"), frame("median_ms"), frame("p99_ms"), frame("all_cores_ms"));
     }
 }
 

@@ -19,7 +19,7 @@ constexpr int kRoomForFrame = 48;
 constexpr int kIconSize = 128;
 /// A minimised window looks for events this often. SDL's own wait would look every millisecond with some drivers,
 /// and whenever a game pad is open.
-constexpr std::chrono::milliseconds kMinimisedNap(100);
+constexpr std::chrono::milliseconds kMinimisedNap(200);
 
 }  // namespace
 
