@@ -136,7 +136,7 @@ std::function<bool()> AutoPlayer::Or(std::function<bool()> enough) const {
 void AutoPlayer::LeaveWhateverIsOpen() {
     const auto* wayOut = std::ranges::find_if(kWaysOut, Finger::CanTap);
     if (wayOut != std::end(kWaysOut)) return finger.Tap(*wayOut);
-    AnswerMergePanels();
+    AnswerBuildingPanels();
 }
 
 void AutoPlayer::PlayOnTheField() {
@@ -146,7 +146,7 @@ void AutoPlayer::PlayOnTheField() {
     constexpr float kLoadPerDistance = 0.3f;
 
     if (const Cell* portal = FindCell(CellState::EndEggOpened)) return EnterPortal(*portal);
-    if (VisitMergeBuilding()) return;
+    if (VisitABuilding()) return;
     if (const Cell* crystal = BestCrop(CellState::Crystal, kNearby)) Gather(*crystal);
     if (!Pilot::CanSteer()) return;
 

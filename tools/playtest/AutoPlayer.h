@@ -29,13 +29,17 @@ private:
     void Gather(const Cell& crop);
     void Unload();
 
-    // AutoPlayerMerging.cpp
-    /// False when there is nothing to go there for.
-    bool VisitMergeBuilding();
-    /// One step on the merge screen, its windows or the bonus merge.
-    void AnswerMergePanels();
+    // AutoPlayerBuildings.cpp
+    /// False when there is nothing to go to the merge or the enchant building for.
+    bool VisitABuilding();
+    bool Visit(const SceneObject& building);
+    /// One step on the screen of either building, its windows or the bonus merge.
+    void AnswerBuildingPanels();
     /// On the open merge screen, up to the result window. False when it did not get that far.
     bool MergeThree(BeeRareType rarity);
+    /// The same on the enchant screen.
+    bool EnchantLastBee();
+    bool PayAndAwait(std::string_view payButton, std::string_view resultButton);
 
     Finger& finger;
     Pilot pilot;

@@ -2,11 +2,13 @@
 
 #include "platform/net/HttpTransport.h"
 
-/// A network that is always there and answers every request with an empty page, without one leaving the program.
+/// A network that answers every request with an empty page, without one leaving the program.
 class QuietNetwork final : public HttpTransport {
 public:
-    bool Reachable() override { return true; }
+    bool Reachable() override { return reachable; }
     std::unique_ptr<HttpTransfer> Start(const HttpRequest& /*request*/) override { return std::make_unique<Answer>(); }
+
+    bool reachable = true;
 
 private:
     struct Answer final : HttpTransfer {

@@ -44,7 +44,6 @@ bool BeeCraftMainPanel::Guided() const {
 void BeeCraftMainPanel::OpenPanel() {
     if (AnyScreenShown()) return;
     Open();
-    GameMode::I().MergePanelOpened = true;
 
     constexpr float kFirstPrice = CrystalPrice(BeeRareType::Common);
     GameplayStats& stats = SingletoneMain::Stats();
@@ -54,7 +53,6 @@ void BeeCraftMainPanel::OpenPanel() {
 void BeeCraftMainPanel::ClosePanel() {
     if (Guided()) return;
     Close();
-    GameMode::I().MergePanelOpened = false;
     if (bFirstTime) GameMode::I().TryRateUs();
 }
 

@@ -51,6 +51,7 @@ bool BeeModifyScreen::AnyScreenShown() {
 void BeeModifyScreen::Open() {
     SoundManager::I().PlayAtCamera(SoundsEnum::OpenPanel);
     mainPanelManuPart->Appear(true);
+    GameMode::I().MergePanelOpened = true;
     FillPanel();
     pause = Run(PauseSoon());
     isInternetConnectionOn = InternetConnectionChecker::IsInternetConnected() && Http::NetworkReachable();
@@ -68,6 +69,7 @@ void BeeModifyScreen::Close() {
     pause.Stop();
     GameMode::ResumeGame();
     mainPanelManuPart->Appear(false);
+    GameMode::I().MergePanelOpened = false;
 }
 
 void BeeModifyScreen::FillPanel(bool autoCancelSelection) {

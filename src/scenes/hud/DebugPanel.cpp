@@ -1,22 +1,13 @@
-#include "platform/assets/Config.h"
 #include "platform/ui/Button.h"
 #include "progression/widgets/DebugWidgets.h"
+#include "scenes/DebugConfig.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/level/Level.h"
 #include "world/level/GameMode.h"
 
-namespace {
-
-struct DebugConfig {
-    bool DebugPanel = false;
-};
-BOOST_DESCRIBE_STRUCT(DebugConfig, (), (DebugPanel))
-
-}  // namespace
-
 void BuildDebugPanel(Level& level) {
     SceneObject& root = kit::Area(level.hud);
-    root.SetActive(LoadConfig<DebugConfig>("config/debug.json").DebugPanel);
+    root.SetActive(DebugConfig::Load().DebugPanel);
     SceneObject& panel = kit::Column(root, "DebugPanel", kit::TopRight(-12, -280, 220, 290), 8);
     panel.SetActive(false);
 

@@ -55,6 +55,7 @@ void BuildShop(Level& level);
 /// The last of the heads-up display, which its backdrop covers.
 void BuildSettings(Level& level);
 void BuildRewardPanels(Level& level);
+void BuildEnchantScreen(Level& level);
 /// Off, unless config/debug.json switches it on.
 void BuildDebugPanel(Level& level);
 /// With its windows, and the bonus merge at the end of a world.

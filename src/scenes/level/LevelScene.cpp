@@ -83,6 +83,7 @@ void BuildLevelScene() {
     BuildShop(level);
     BuildSettings(level);
     BuildRewardPanels(level);
+    BuildEnchantScreen(level);
     BuildDebugPanel(level);
     BuildMergeScreen(level);
     BuildTutorials(level);

@@ -4,6 +4,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/navigation/NavAgent.h"
+#include "progression/modify/SingleToneBeeModify.h"
 #include "world/bees/AgentMover.h"
 #include "world/bees/BeeBase.h"
 #include "world/bees/BeeVisual.h"
@@ -116,6 +117,13 @@ void BeeStats::ReplaceRecord(BeeDataPtr record) {
     EnchantEvent();
     UpdateEnchantModifiers();
     FollowRecord();
+}
+
+void BeeStats::DebugApplyCustomEnchatments() {
+    const BeeDataPtr record = SingleToneBeeModify::I().AcceptNewModifiers(*BeeData);
+    SingletoneMain::I().ChangeBeeStats(BeeData, record);
+    ReplaceRecord(record);
+    GameMode::I().OnUpdateValues.Raise();
 }
 
 void BeeStats::FollowRecord() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 #include "world/records/BeeData.h"
@@ -18,6 +21,9 @@ public:
     using Enchantment = ::Enchantment;
 
     static constexpr float DefaultSpeed = 2;
+
+    /// The text keys of each enchantment's name and description, by its value.
+    static const std::array<std::string_view, kEnchantmentCount> enchantmentSids, enchantmentDescrSids;
 
     /// The player's bee has unloaded pollen.
     static inline Event<> OnPlayerAndBaseCollide;
@@ -54,6 +60,8 @@ public:
     void EnchantEvent() const { OnEnchant.Raise(); }
     /// Starts the record's honey generation anew, or stops it when the record has none.
     void UpdateAutoGenerating();
+    /// For developers who have edited the record's enchantments by hand: works its modifiers out anew.
+    void DebugApplyCustomEnchatments();
 
     /// A super bee arrives empty-handed, and leaves its load at the main base when it goes.
     void Appear() {}

@@ -61,7 +61,7 @@ void GameMode::AddBeeBotFromEgg(EggRare rareType, Vec3 position, const CellInfo&
 
     const BeeDataPtr record = SpawnNewBee(rarity, position + kUp, position + kSpawnLift);
     SingletoneScreenMessage::I().ShowMessage_YouGot(rarity);
-    SingletoneMain::I().AddNewBee(record, id);
+    SingletoneMain::I().AddNewBee(record, SingletoneMain::I().UnusedBeeId(id));
 }
 
 BeeStats* GameMode::FindSceneBee(const BeeDataPtr& record) const {

@@ -53,13 +53,13 @@ void SingletoneMain::OnStart() {
 
 void SingletoneMain::AddNewBee(const BeeDataPtr& bee, std::string BeeID) {
     if (std::ranges::count(CurrentStats.BeesData, bee) > 0) return Log::Error("Something went wrong");
-    bee->DataId = UnusedBeeId(BeeID.empty() ? Extensions::GetBeeBotName() : BeeID);
+    bee->DataId = BeeID.empty() ? UnusedBeeId(Extensions::GetBeeBotName()) : std::move(BeeID);
 
     CurrentStats.BeesData.push_back(bee);
     ScrambleBee();
     BeeChanged.Raise();
     CheckForThreeCommonBees();
-    beeCacheForReturnEnchantment.try_emplace(bee->DataId);
+    if (!beeCacheForReturnEnchantment.try_emplace(bee->DataId).second) Log::Error("Already has the key " + bee->DataId);
     CheckBeeLevel();
 }
 

@@ -24,8 +24,10 @@ public:
     /// Short for `I().CurrentStats`.
     static GameplayStats& Stats() { return I().CurrentStats; }
 
-    /// An empty `BeeID` is generated. One that is taken gets a suffix.
+    /// An empty `BeeID` is generated.
     void AddNewBee(const BeeDataPtr& bee, std::string BeeID = {});
+    /// `wanted`, with a suffix if a bee of this level has had it already.
+    std::string UnusedBeeId(const std::string& wanted) const;
     bool HasThisBee(std::string_view beeId) const;
     /// Takes a bee out of the roster and the scene. The caller sorts the roster afterwards.
     void DestroyBee(BeeDataPtr bee);
@@ -59,7 +61,6 @@ private:
     void Init() override;
     void OnStart() override;
 
-    std::string UnusedBeeId(const std::string& wanted) const;
     void CheckForThreeCommonBees();
     void CheckBeeLevel();
 

@@ -4,6 +4,7 @@
 
 #include "playtest/Finger.h"
 #include "progression/modify/CrystalPrice.h"
+#include "progression/tutorials/EnchantTutorial.h"
 #include "progression/tutorials/MergeTutorial.h"
 #include "world/bees/BeeBase.h"
 #include "world/level/GameMode.h"
@@ -13,6 +14,17 @@ namespace {
 
 /// Long enough for any panel to have slid in.
 constexpr float kSlideSeconds = 0.7f;
+
+/// They stand first in the roster.
+int EpicOrBetter() {
+    const auto qualifies = [](const BeeDataPtr& bee) { return bee->BeeLevel >= BeeRareType::Epic; };
+    return static_cast<int>(std::ranges::count_if(SingletoneMain::Stats().BeesData, qualifies));
+}
+
+/// Crystals go further in merges, so only the tutorial's free enchantment is taken.
+bool WantsToEnchant() {
+    return SingletoneMain::Stats().EnchantTutorialStatus == TutorialStatus::Activated && EpicOrBetter() > 0;
+}
 
 /// The rarity that is worth merging now. Three bees work harder than the one that they make, so beyond the tutorial
 /// that is only what brings more into the next world: Rare bees, and better ones for which there is no place.
@@ -24,9 +36,7 @@ std::optional<BeeRareType> NextMerge() {
     };
     if (stats.MergeTutorialStatus == TutorialStatus::Activated && hasThree(Common)) return Common;
 
-    const bool crowded = std::ranges::count_if(stats.BeesData, [](const BeeDataPtr& bee) {
-                             return bee->BeeLevel >= Epic;
-                         }) >= GameMode::kCarriedPlaces;
+    const bool crowded = EpicOrBetter() >= GameMode::kCarriedPlaces;
     for (BeeRareType rarity = crowded ? Epic : Rare; HasNextRarity(rarity); rarity = NextRarity(rarity)) {
         if (hasThree(rarity) && CrystalPrice(rarity) <= stats.Crystals()) return rarity;
         if (!crowded) break;
@@ -36,12 +46,17 @@ std::optional<BeeRareType> NextMerge() {
 
 }  // namespace
 
-bool AutoPlayer::VisitMergeBuilding() {
+bool AutoPlayer::VisitABuilding() {
+    const GameMode& mode = GameMode::I();
+    return (NextMerge() && Visit(*mode.MergeTutorial->MergeBuilding)) ||
+           (WantsToEnchant() && Visit(*mode.EnchantTutorial->EnchantBuilding));
+}
+
+bool AutoPlayer::Visit(const SceneObject& building) {
     // From further out in the field, the visit waits for the next flight home.
     constexpr float kNearHome = 8;
-    const SceneObject& building = *GameMode::I().MergeTutorial->MergeBuilding;
     const float distance = glm::distance(Pilot::BeePosition(), building.GetTransform().Position());
-    if (!building.Active() || distance > kNearHome || !NextMerge()) return false;
+    if (!building.Active() || distance > kNearHome) return false;
 
     // The door opens only to a bee that comes from outside.
     const auto opened = [] { return GameMode::I().MergePanelOpened; };
@@ -50,15 +65,17 @@ bool AutoPlayer::VisitMergeBuilding() {
     return true;
 }
 
-void AutoPlayer::AnswerMergePanels() {
+void AutoPlayer::AnswerBuildingPanels() {
     // Where there is a choice, the better answer comes first.
-    constexpr std::string_view kAnswers[] = {"MergeResultOk", "UpgradeForCrystals", "UpgradeDecline", "BonusBeeOk",
-                                             "BonusLeave",    "BonusForCrystals",   "BonusDecline",   "MergeClose"};
+    constexpr std::string_view kAnswers[] = {"EnchantResultOk", "MergeResultOk", "UpgradeForCrystals", "UpgradeDecline",
+                                             "BonusBeeOk",      "BonusLeave",    "BonusForCrystals",   "BonusDecline",
+                                             "MergeClose",      "EnchantClose"};
     if (std::ranges::none_of(kAnswers, Finger::CanTap)) return;
     finger.Wait(kSlideSeconds);
     const auto* answer = std::ranges::find_if(kAnswers, Finger::CanTap);
     if (answer == std::end(kAnswers)) return;
 
+    if (*answer == "EnchantClose" && WantsToEnchant() && EnchantLastBee()) return;
     const std::optional<BeeRareType> rarity = *answer == "MergeClose" ? NextMerge() : std::nullopt;
     if (!rarity || !MergeThree(*rarity)) finger.Tap(*answer);
 }
@@ -71,8 +88,21 @@ bool AutoPlayer::MergeThree(BeeRareType rarity) {
         if (!finger.ScrollTo(icon)) return false;
         finger.Tap(icon);
     }
+    return PayAndAwait("MergeForCrystals", "MergeResultOk");
+}
+
+bool AutoPlayer::EnchantLastBee() {
+    if (!Finger::CanTap("EnchantForCrystals")) {
+        const std::string icon = fmt::format("EnchantBee{}", EpicOrBetter() - 1);
+        if (!finger.ScrollTo(icon)) return false;
+        finger.Tap(icon);
+    }
+    return PayAndAwait("EnchantForCrystals", "EnchantResultOk");
+}
+
+bool AutoPlayer::PayAndAwait(std::string_view payButton, std::string_view resultButton) {
     finger.Wait(kSlideSeconds);
-    if (!Finger::CanTap("MergeForCrystals")) return false;
-    finger.Tap("MergeForCrystals");
-    return finger.WaitUntil([] { return Finger::CanTap("MergeResultOk"); }, 3);
+    if (!Finger::CanTap(payButton)) return false;
+    finger.Tap(payButton);
+    return finger.WaitUntil([&] { return Finger::CanTap(resultButton); }, 3);
 }

@@ -1,0 +1,23 @@
+#include "world/bees/BeeStats.h"
+
+const std::array<std::string_view, kEnchantmentCount> BeeStats::enchantmentSids = {
+    "SID_ENCNAME_EMPTY",       "SYD_ENCNAME_AGILITY",         "SYD_ENCNAME_HARVESTS",
+    "SYD_ENCNAME_CAPACITY",    "SYD_ENCNAME_LOOTBONUS",       "SYD_ENCNAME_CONVERSION",
+    "SYD_ENCNAME_TEAMAGILITY", "SYD_ENCNAME_GLITTERING",      "SYD_ENCNAME_COMMANDCONVERSION",
+    "SYD_ENCNAME_SUPERFAST",   "SYD_ENCNAME_SUPERWORKAHOLIC", "SYD_ENCNAME_SUPERBUSINESSMAN",
+};
+
+const std::array<std::string_view, kEnchantmentCount> BeeStats::enchantmentDescrSids = {
+    "",
+    "SID_ENC_AGILITY",
+    "SID_UNC_HARVEST",
+    "SID_ENC_CAPACITY",
+    "SID_ENC_LOOTBONUS",
+    "SID_ENC_CONVERSION",
+    "SID_ENC_TEAMAGILITY",
+    "SID_ENC_GLITERING",
+    "SID_ENC_COMMANDCONVERSION",
+    "SID_ENC_SUPERFAST",
+    "SID_ENC_SUPERWORKAHOLIC",
+    "SID_ENC_SUPERBUSINESSMAN",
+};
