@@ -52,6 +52,14 @@ void MergeResult(StagedGame& game) {
     game.finger.Tap("MergeForCrystals");
 }
 
+void EnchantScreen(StagedGame& game) { FlyInto(game, "EnchantBuilding", "EnchantClose"); }
+
+void EnchantResult(StagedGame& game) {
+    EnchantScreen(game);
+    Pick(game, "EnchantBee", {10});
+    game.finger.Tap("EnchantForCrystals");
+}
+
 void BonusMerge(StagedGame& game) {
     GameMode::I().GameEnd();
     Await(game, "BonusDecline");
@@ -79,6 +87,9 @@ constexpr View kViews[] = {
     {"Merge", MergeScreen},
     {"MergeOf200", MergeScreen, kLongRoster},
     {"MergeResult", MergeResult},
+    {"Enchant", EnchantScreen},
+    {"EnchantOf200", EnchantScreen, kLongRoster},
+    {"EnchantResult", EnchantResult},
     {"BonusMerge", BonusMerge},
     {"WorldEnd", EndPanel},
     {"RateUs", [](StagedGame& game) { EndPanel(game), game.finger.Wait(1), game.finger.Tap("NextWorld"); }},
