@@ -59,9 +59,7 @@ Figures RunWindow(const Launch& launch, Routine (*watch)(Clock::time_point launc
     return figures;
 }
 
-bool LevelShowsThrough() {
-    return GameMode::Exist() && GameMode::I().LoadingScreen->CanvasGroup->Alpha() < 1;
-}
+bool LevelShowsThrough() { return GameMode::Exist() && GameMode::I().LoadingScreen->CanvasGroup->Alpha() < 1; }
 
 bool LoadingScreenHasGone() { return GameMode::Exist() && !GameMode::I().LoadingScreen->GetObject().Active(); }
 

@@ -1,8 +1,8 @@
 #include "benchmarks/support/StepAllocations.h"
 
 #include "benchmarks/support/HeapCounter.h"
-#include "platform/scene/LifeCycle.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/LifeCycle.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Label.h"
 
