@@ -154,12 +154,14 @@ TEST_F(EnchantTest, AnAdvertisementEnchantsAndAnotherUndoesIt) {
     WatchAd();
     AcceptResult();
     EXPECT_NE(Stats().BeesData[0], before);
+    EXPECT_GT(TimesReported("enchant_for_ad"), 0);
 
     finger.Wait(3);
     finger.Tap("EnchantUndo");
     WatchAd();
     AcceptResult();
     EXPECT_EQ(Stats().BeesData[0], before);
+    EXPECT_GT(TimesReported("merge_three_bee"), 0);
     EXPECT_TRUE(Shows("Team agility LVL-3"));
     EXPECT_TRUE(Screen().deformMerge->GetObject().GetInChildren<BeeEnchantmentViewer>()->cyanAura->ActiveInHierarchy());
     EXPECT_EQ(Stats().Crystals(), 100);

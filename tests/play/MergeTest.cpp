@@ -25,12 +25,6 @@ protected:
         });
     }
 
-    static Rarities Roster() {
-        Rarities rarities;
-        for (const BeeDataPtr& bee : Stats().BeesData) rarities.push_back(bee->BeeLevel);
-        return rarities;
-    }
-
     void FlyIn(float thenWait = 0.8f) {
         pilot.FlyTo(*GameMode::I().MergeTutorial->MergeBuilding, [] { return GameMode::I().MergePanelOpened; });
         ASSERT_TRUE(GameMode::I().MergePanelOpened);
@@ -196,6 +190,8 @@ TEST_F(MergeTest, OnlyAnAdvertisementWatchedToItsEndMergesOrUpgrades) {
     }
     EXPECT_THAT(Roster(), ElementsAre(Enchanted));
     EXPECT_TRUE(Finger::CanTap("MergeClose"));
+    EXPECT_GT(TimesReported("merge_three_bee"), 0);
+    EXPECT_GT(TimesReported("upgrade_crafted_bee"), 0);
 }
 
 TEST_F(MergeTest, AMissingAdvertisementIsReportedOverTheScreenAndItsWindow) {
@@ -286,6 +282,7 @@ TEST_F(MergeTest, AnAdvertisementGivesABetterBonusBee) {
     WatchAd();
     GoToNextWorld();
     EXPECT_THAT(Roster(), ElementsAre(Legendary));
+    EXPECT_GT(TimesReported("end_merge"), 0);
 }
 
 TEST_F(MergeTest, DecliningTheBonusMergeAsksFirstAndCostsNothing) {

@@ -1,4 +1,3 @@
-#include <fstream>
 #include <set>
 
 #include "platform/sdk/LocalAdMediation.h"
@@ -70,13 +69,6 @@ protected:
     void TapAndWatch(const std::string& button) {
         finger.Tap(button);
         WatchAd();
-    }
-
-    int TimesReported(std::string_view text) const {
-        std::ifstream journal(outside.dataFolder / "analytics/events.jsonl");
-        int times = 0;
-        for (std::string line; std::getline(journal, line);) times += line.find(text) != line.npos;
-        return times;
     }
 };
 

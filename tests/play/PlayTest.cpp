@@ -1,5 +1,7 @@
 #include "play/PlayTest.h"
 
+#include <fstream>
+
 #include "framework/ui/UILoaderBetween.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/ui/ScreenQuery.h"
@@ -47,6 +49,12 @@ void PlayTest::WaitForLevel() {
 
 Cell& PlayTest::CellAt(int row, int position) { return *Ref<Cell>(Field::Instance->ReturnCell(row, position)); }
 
+std::vector<BeeRareType> PlayTest::Roster() {
+    std::vector<BeeRareType> rarities;
+    for (const BeeDataPtr& bee : Stats().BeesData) rarities.push_back(bee->BeeLevel);
+    return rarities;
+}
+
 GameplayStats PlayTest::Saved() {
     GameplayStats stats;
     EXPECT_EQ(SaveFile().Load("Level", stats), SaveFile::Outcome::Loaded);
@@ -73,6 +81,13 @@ void PlayTest::PutPlayerAt(Vec3 position) {
 
 bool PlayTest::Shows(std::string_view part) {
     return std::ranges::any_of(ScreenQuery::Texts(), [&](auto& text) { return text.text.find(part) != part.npos; });
+}
+
+int PlayTest::TimesReported(std::string_view text) const {
+    std::ifstream journal(outside.dataFolder / "analytics/events.jsonl");
+    int times = 0;
+    for (std::string line; std::getline(journal, line);) times += line.find(text) != line.npos;
+    return times;
 }
 
 void PlayTest::TapAndWait(std::string_view button) {

@@ -26,6 +26,8 @@ protected:
 
     static GameplayStats& Stats() { return SingletoneMain::Stats(); }
     static Cell& CellAt(int row, int position);
+    /// The rarities of the bees, the best first.
+    static std::vector<BeeRareType> Roster();
     /// The progress as the save file holds it now.
     static GameplayStats Saved();
 
@@ -37,6 +39,9 @@ protected:
 
     /// Whether a text that holds `part` can be read now.
     static bool Shows(std::string_view part);
+
+    /// The analytics events so far that hold `text`.
+    int TimesReported(std::string_view text) const;
 
     /// Gives whatever the button sets sliding the time to arrive.
     void TapAndWait(std::string_view button);

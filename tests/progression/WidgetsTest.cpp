@@ -6,6 +6,7 @@
 #include "progression/screens/UIPanel.h"
 #include "progression/widgets/AppearMenuGroup.h"
 #include "progression/widgets/AppearMenuPart.h"
+#include "progression/widgets/CopyRectWithOffset.h"
 #include "progression/widgets/InternetConnectionChecker.h"
 #include "progression/widgets/PopIn.h"
 #include "progression/widgets/SafeAreaWithScaler.h"
@@ -59,6 +60,32 @@ TEST_F(GameWidgets, AGroupSlidesOnePartOutAsAnotherComesIn) {
     EXPECT_EQ(XOf(leaving), kParkedX);
     EXPECT_EQ(XOf(coming), 10);
     EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(GameWidgets, AParentHidesOnlyThoseOfItsOwnChildrenThatAllowIt) {
+    SceneObject& parent = AddRect();
+    AppearMenuPart &child = AddPart(true), &exempt = AddPart(true), &grandchild = AddPart(true);
+    child.GetObject().SetParent(&parent);
+    exempt.GetObject().SetParent(&parent);
+    exempt.AffetctByHideChildAppear = false;
+    grandchild.GetObject().SetParent(&child.GetObject());
+
+    parent.Add<HideChildsAppear>().HideChilds();
+    EXPECT_FALSE(child.Showed);
+    EXPECT_TRUE(exempt.Showed);
+    EXPECT_TRUE(grandchild.Showed);
+}
+
+TEST_F(GameWidgets, AFollowerKeepsItsOffsetUpToItsCeiling) {
+    auto& follower = AddRect().Add<CopyRectWithOffset>();
+    follower.copy = RectTransform::Of(AddRect());
+    follower.offset = {5, 10};
+    follower.maxYpos = 50;
+    for (auto [leader, expected] : {std::pair(Vec2(1, 30), Vec2(6, 40)), std::pair(Vec2(2, 45), Vec2(7, 50))}) {
+        follower.copy->SetAnchoredPosition(leader);
+        Step();
+        EXPECT_EQ(RectTransform::Of(follower.GetObject()).AnchoredPosition(), expected);
+    }
 }
 
 TEST_F(GameWidgets, APartIsNotStrandedWhenItsScreenIsSwitchedOff) {

@@ -43,7 +43,7 @@ void EnchantMainPanel::OnStart() {
 
 void EnchantMainPanel::OpenPanel() {
     enchantmentEffects->DisableAllAuras();
-    if (AnyScreenShown()) return;
+    if (AnyScreenInUse()) return;
     Open();
     returnButton->SetInteractable(isInternetConnectionOn);
 }
@@ -184,6 +184,8 @@ void EnchantMainPanel::Present(const BeeDataPtr& result) {
 BeeRareType EnchantMainPanel::ResultRarity() const { return recieveEcnhantedPanel->craftedBeedata->BeeLevel; }
 
 void EnchantMainPanel::ShowResult() { recieveEcnhantedPanel->GetObject().SetActive(true); }
+
+bool EnchantMainPanel::WindowOpen() const { return recieveEcnhantedPanel->GetObject().Active(); }
 
 void EnchantMainPanel::SetSelectedEnchantedText(const BeeCraftIcon& beeIcon, bool clear) {
     if (clear) return ClearEnchantments();

@@ -74,6 +74,7 @@ private:
     void UnSelect(BeeCraftIcon& beeIcon) override;
     BeeRareType ResultRarity() const override;
     void ShowResult() override;
+    bool WindowOpen() const override;
 
     /// The record of the bee that may be changed now; null when there is none.
     BeeDataPtr BeeToChange() const;

@@ -42,7 +42,7 @@ bool BeeCraftMainPanel::Guided() const {
 }
 
 void BeeCraftMainPanel::OpenPanel() {
-    if (AnyScreenShown()) return;
+    if (AnyScreenInUse()) return;
     Open();
 
     constexpr float kFirstPrice = CrystalPrice(BeeRareType::Common);
@@ -142,6 +142,10 @@ void BeeCraftMainPanel::MergeFunc() {
 BeeRareType BeeCraftMainPanel::ResultRarity() const { return recieveBeePanel->craftedBeedata->BeeLevel; }
 
 void BeeCraftMainPanel::ShowResult() { recieveBeePanel->GetObject().SetActive(true); }
+
+bool BeeCraftMainPanel::WindowOpen() const {
+    return recieveBeePanel->GetObject().Active() || UIUpgradeBeePanel->GetObject().Active();
+}
 
 void BeeCraftMainPanel::ShowExtraUpgrade() {
     if (HasNextRarity(ResultRarity())) UIUpgradeBeePanel->GetObject().SetActive(true);

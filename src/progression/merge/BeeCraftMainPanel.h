@@ -73,6 +73,7 @@ private:
     void SelectNew(BeeCraftIcon& beeIcon, int slot) override;
     BeeRareType ResultRarity() const override;
     void ShowResult() override;
+    bool WindowOpen() const override;
 
     /// The tutorial is due, and the grid has the three Common bees that it needs.
     bool Guided() const;

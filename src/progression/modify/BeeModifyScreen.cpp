@@ -42,9 +42,9 @@ void BeeModifyScreen::OnStart() {
     FillPanel();
 }
 
-bool BeeModifyScreen::AnyScreenShown() {
+bool BeeModifyScreen::AnyScreenInUse() {
     return std::ranges::any_of(SceneObject::FindComponents<BeeModifyScreen>(Inactive::Include), [](auto* screen) {
-        return screen->mainPanelManuPart && screen->mainPanelManuPart->Showed;
+        return (screen->mainPanelManuPart && screen->mainPanelManuPart->Showed) || screen->Animating() || screen->WindowOpen();
     });
 }
 

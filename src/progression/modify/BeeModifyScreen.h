@@ -61,8 +61,9 @@ protected:
 
     void OnStart() override;
 
-    /// One of the two screens is open, and the other has to stay shut.
-    static bool AnyScreenShown();
+    /// One of the two screens is open, or was closed before its result had been dealt with. Neither may open then: its
+    /// grid would go stale under the window, or the window lie hidden under the screen.
+    static bool AnyScreenInUse();
     /// Slides in with a fresh grid, checks the connection, and freezes the game a moment later.
     void Open();
     /// Slides out and resumes the game.
@@ -90,6 +91,8 @@ protected:
     /// Of the record that the result window is about to show.
     virtual BeeRareType ResultRarity() const = 0;
     virtual void ShowResult() = 0;
+    /// The result window, or one that follows it, is waiting for the player.
+    virtual bool WindowOpen() const = 0;
 
     /// The slots; an empty one holds nothing.
     std::vector<Ref<BeeCraftIcon>> selected;

@@ -50,7 +50,7 @@ Routine BuildingTour::ShowBuildingAndGetBackIE() {
     CameraPivot->GetInChildren<CameraFollow>()->SetEnabled(false);
 
     co_await Fly(start, building);
-    if (!Building().Active()) Appear(Building(), true);
+    if (!Building().Active()) RevealBuilding();
     ArrowOnMergeBuildingAppear(true);
     co_await Seconds(kAtBuildingSeconds);
     co_await Fly(building, start);

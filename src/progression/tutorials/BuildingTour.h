@@ -41,6 +41,7 @@ protected:
 private:
     virtual TutorialStatus& Status() const = 0;
     virtual SceneObject& Building() const = 0;
+    virtual void RevealBuilding() = 0;
 
     void OnStart() override;
     Routine ShowBuildingAndGetBackIE();

@@ -13,4 +13,5 @@ public:
 private:
     TutorialStatus& Status() const override;
     SceneObject& Building() const override { return *EnchantBuilding; }
+    void RevealBuilding() override { EnchantBuildingAppear(true); }
 };

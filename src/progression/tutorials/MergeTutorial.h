@@ -13,4 +13,5 @@ public:
 private:
     TutorialStatus& Status() const override;
     SceneObject& Building() const override { return *MergeBuilding; }
+    void RevealBuilding() override { MergeBuildingAppear(true); }
 };

@@ -1,5 +1,6 @@
 #include "platform/ui/Button.h"
 #include "progression/widgets/DebugWidgets.h"
+#include "progression/widgets/ShowHideGameObject.h"
 #include "scenes/DebugConfig.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/level/Level.h"
@@ -8,7 +9,7 @@
 void BuildDebugPanel(Level& level) {
     SceneObject& root = kit::Area(level.hud);
     root.SetActive(DebugConfig::Load().DebugPanel);
-    SceneObject& panel = kit::Column(root, "DebugPanel", kit::TopRight(-12, -280, 220, 290), 8);
+    SceneObject& panel = kit::Column(root, "DebugPanel", kit::TopRight(-12, -280, 220, 362), 8);
     panel.SetActive(false);
 
     auto& toggle = root.Add<OnOffDebug>();
@@ -24,4 +25,5 @@ void BuildDebugPanel(Level& level) {
     add("DebugCrystals", "<sprite=2> 1 M", {money, [&money] { money.SetCrystal("1e6"); }});
     add("DebugBee", "Add a bee", {level.mode, [&mode = level.mode] { mode.AddCraftBot(BeeRareType::Common); }});
     add("DebugReset", "Reset the save", {level.mode, &GameMode::ResetSavesTest});
+    add("DebugClose", "Close", {panel.Add<ShowHideGameObject>(), &ShowHideGameObject::ShowHide});
 }

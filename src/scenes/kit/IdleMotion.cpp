@@ -10,12 +10,10 @@ void IdleMotion::OnStart() { rest = GetTransform().Offset(); }
 void IdleMotion::OnUpdate() {
     const double now = Time::RealNow();
     const auto swing = static_cast<float>(std::sin(now * 2 * kPi / motion.seconds));
-    const auto degrees = static_cast<float>(std::fmod(now * motion.degreesPerSecond, 360));
 
     Transform& transform = GetTransform();
     transform.SetOffset(rest + Vec3(motion.drift * swing, 0));
     transform.SetLocalScale(1 + motion.swell * swing);
-    transform.SetLocalRotation(Euler({0, 0, degrees}));
 }
 
 }  // namespace kit

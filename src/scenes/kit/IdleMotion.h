@@ -10,13 +10,12 @@ struct Motion {
     Vec2 drift{0};
     /// A fraction of the object's size.
     float swell = 0;
-    float degreesPerSecond = 0;
     /// Of one swing there and back.
     float seconds = 2;
 };
 
-/// Keeps a decoration drifting, swelling or turning, on real time because screens freeze the game. It sets the object's
-/// place, scale and rotation every frame, so whatever else should move it has to move a parent.
+/// Keeps a decoration drifting or swelling, on real time because screens freeze the game. It sets the object's
+/// place and scale every frame, so whatever else should move it has to move a parent.
 class IdleMotion final : public Component {
 public:
     explicit IdleMotion(Motion motion) : motion(motion) {}

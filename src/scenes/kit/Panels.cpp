@@ -1,6 +1,5 @@
 #include "scenes/kit/Panels.h"
 
-#include "platform/ui/Layout.h"
 #include "scenes/Binding.h"
 #include "scenes/kit/Labels.h"
 #include "scenes/kit/Pictures.h"
@@ -23,17 +22,6 @@ SceneObject& NamedShape(Node parent, std::string name, std::string_view address,
     SceneObject& object = Shape(parent, address, spot).GetObject();
     object.SetName(std::move(name));
     return object;
-}
-
-template <class Arrangement, class... Args>
-ScrollView& Scrolling(SceneObject& object, Insets padding, Args... args) {
-    ScrollView& view = ScrollView::AddTo(object);
-    SceneObject& content = view.Content().GetObject();
-    Layout& layout = content.Add<Arrangement>(args...);
-    layout.Alignment = Anchor::kTop;
-    layout.Padding = padding;
-    content.Add<ContentSizeFitter>(Fit::Height);
-    return view;
 }
 
 }  // namespace
@@ -89,20 +77,6 @@ Label& Badge(Node parent, std::string_view text, const Spot& spot) {
     Label& label = Amount(NamedShape(parent, "Badge", "ui/badge", spot), text, Fill(3), 18);
     label.SetColor(kWhite);
     return label;
-}
-
-Label& Bubble(Node parent, std::string_view text, const Spot& spot) {
-    SceneObject& bubble = NamedShape(parent, "Bubble", "ui/bubble", spot);
-    Shape(bubble, "ui/bubble_tail", Bottom(0, -12, 32, 22));
-    return Title(bubble, text, Fill(16, 14, 16, 8), 21);
-}
-
-ScrollView& ScrollList(Node parent, std::string name, const Spot& spot, float spacing) {
-    return Scrolling<ColumnLayout>(Group(parent, std::move(name), spot), {}, spacing);
-}
-
-ScrollView& ScrollGrid(Node parent, std::string name, const Spot& spot, Vec2 cellSize, int columns, Insets padding) {
-    return Scrolling<GridLayout>(Group(parent, std::move(name), spot), padding, cellSize, columns);
 }
 
 }  // namespace kit

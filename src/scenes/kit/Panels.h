@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "platform/ui/Image.h"
-#include "platform/ui/ScrollView.h"
 #include "scenes/kit/Buttons.h"
 
 namespace kit {
@@ -44,18 +43,11 @@ PopupParts Popup(Node parent, const std::string& name, Vec2 size, std::string_vi
 /// Plays the sound of an opening panel each time that `root` is switched on.
 void SoundOnOpening(SceneObject& root);
 
-// The next three answer their label; the whole piece is the label's parent object.
+// These two answer their label; the whole piece is the label's parent object.
 
 /// A pill, 48 high, with a currency's icon and an amount.
 Label& Counter(Node parent, std::string name, const Spot& spot, std::string_view icon);
 /// A red dot with a number or a mark; by default on the top right corner of its parent.
 Label& Badge(Node parent, std::string_view text, const Spot& spot = TopRight(10, 10, 32, 32));
-/// A speech bubble whose tail points down.
-Label& Bubble(Node parent, std::string_view text, const Spot& spot);
-
-/// Scroll up and down; children of `Content()` are laid out from the top, in a column or in rows of equal cells.
-ScrollView& ScrollList(Node parent, std::string name, const Spot& spot, float spacing = 10);
-ScrollView& ScrollGrid(Node parent, std::string name, const Spot& spot, Vec2 cellSize, int columns,
-                       Insets padding = {});
 
 }  // namespace kit

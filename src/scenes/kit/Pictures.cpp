@@ -1,5 +1,7 @@
 #include "scenes/kit/Pictures.h"
 
+#include "progression/widgets/SpinAlways.h"
+
 namespace kit {
 namespace {
 
@@ -28,9 +30,11 @@ Image& FloatingIcon(Node parent, std::string_view address, const Spot& spot) {
 
 SceneObject& Sunburst(Node parent, const Spot& spot, Color color) {
     SceneObject& sunburst = Group(parent, "Sunburst", spot);
-    Shape(sunburst, "ui/rays", Fill(), color)
-        .GetObject()
-        .Add<IdleMotion>(Motion{.swell = 0.04f, .degreesPerSecond = -14, .seconds = 3});
+    SceneObject& rays = Shape(sunburst, "ui/rays", Fill(), color).GetObject();
+    rays.Add<IdleMotion>(Motion{.swell = 0.04f, .seconds = 3});
+    auto& spin = rays.Add<SpinAlways>();
+    spin.rotateVector = {0, 0, -14};
+    spin.spinWithRealTime = true;
     Shape(sunburst, "ui/glow", {Vec2(0.18f), Vec2(0.82f), Vec2(0), Vec2(0)}, color);
     return sunburst;
 }

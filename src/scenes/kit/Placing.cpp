@@ -17,7 +17,7 @@ Spot Fill(float left, float bottom, float right, float top) { return {{0, 0}, {1
 RectTransform& Place(Node node, const Spot& spot) {
     return RectTransform::Of(*node)
         .SetAnchors(spot.anchorMin, spot.anchorMax)
-        .SetPivot(spot.pivot)
+        .SetPivot(Anchor::kCenter)
         .SetOffsets(spot.offsetMin, spot.offsetMax);
 }
 

@@ -22,14 +22,10 @@ private:
     SceneObject& object;
 };
 
-/// Where a rect lies in its parent. The pivot is in the middle unless moved, so that things grow and squash in place.
+/// Where a rect lies in its parent. The pivot is in the middle, so that things grow and squash in place.
 struct Spot {
     Vec2 anchorMin, anchorMax;
     Vec2 offsetMin, offsetMax;
-    Vec2 pivot{0.5f};
-
-    /// The same rectangle about another pivot: the point that stays when the rect is scaled or fitted to its content.
-    Spot WithPivot(Vec2 value) const { return {anchorMin, anchorMax, offsetMin, offsetMax, value}; }
 };
 
 /// A rect whose `anchor` point lies `offset` away from the same point of the parent. As everywhere, y is up:

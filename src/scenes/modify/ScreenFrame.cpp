@@ -3,11 +3,13 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ModelView.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/WorldCover.h"
 #include "progression/modify/BeeCraftPanel.h"
 #include "progression/modify/BeeModifyScreen.h"
 #include "progression/modify/DeformMerge.h"
 #include "progression/widgets/AppearMenuPart.h"
+#include "progression/widgets/TextColorShift.h"
 #include "scenes/hud/Sliding.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/modify/BeeIcons.h"
@@ -68,7 +70,7 @@ ScreenParts BuildScreenFrame(BeeModifyScreen& screen, const ScreenLook& look, ki
     screen.SelectTwoSuggestPanel = kit::Group(area, "Hint", row);
     kit::Outlined(screen.SelectTwoSuggestPanel, look.hint, kit::Fill(30, 14, 30, 6), 26)
         .GetObject()
-        .Add<kit::IdleMotion>(kit::Motion{.swell = 0.025f});
+        .Add<TextColorShift>();
     SceneObject& buttons = kit::Group(area, "Buttons", row);
     screen.ButtonsPanels = MakeSlidingIn(buttons, AppearMenuPart::Direction::Down, kButtonsHeight + 20);
     screen.ButtonsPanels->timeToAppear = 0.2f;
