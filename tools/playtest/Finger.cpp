@@ -44,8 +44,7 @@ void Finger::Release() {
 }
 
 bool Finger::CanTap(std::string_view buttonName) {
-    const auto controls = ScreenQuery::ButtonsNamed(buttonName);
-    return !controls.empty() && controls.front().reach == ScreenQuery::Reach::Pressable;
+    return std::ranges::count(ScreenQuery::Buttons(), buttonName, &ScreenQuery::Control::name) > 0;
 }
 
 void Finger::Tap(std::string_view buttonName) {

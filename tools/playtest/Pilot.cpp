@@ -76,7 +76,8 @@ Vec3 Pilot::BeePosition() { return OnGround(GameMode::I().PlayerMover->GetTransf
 std::optional<Vec2> Pilot::FreeSpot() {
     if (!GameMode::Exist() || !GameMode::I().PlayerMover->AllowedToMove) return std::nullopt;
     const SceneObject& joystick = GameMode::I().PlayerMover->joystick->GetObject();
-    for (Vec2 share : {Vec2(0.5f, 0.25f), Vec2(0.35f, 0.35f)}) {
+    // The buttons of eggs may lie over several of them.
+    for (Vec2 share : {Vec2(0.5f, 0.25f), Vec2(0.35f, 0.35f), Vec2(0.7f, 0.5f), Vec2(0.3f, 0.6f), Vec2(0.6f, 0.7f)}) {
         const Vec2 spot = Engine::Current().GetOutside().screen.size * share;
         if (ScreenQuery::PressTargetAt(spot) == &joystick) return spot;
     }

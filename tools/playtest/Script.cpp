@@ -54,6 +54,7 @@ private:
 Script::Script(Finger& finger, std::ostream& out)
     : finger(finger),
       pilot(finger),
+      monkey(finger, Engine::Current().GetOutside().seed),
       milestones([&out](double seconds, const std::string& what) {
           out << fmt::format("milestone {:.1f} {}\n", seconds, what) << std::flush;
       }),
@@ -73,6 +74,7 @@ void Script::Run(const std::string& line) {
         {"tap", [&] { finger.Tap(arguments.TakeRest()); }},
         {"fly", [&] { Fly(arguments); }},
         {"autoplay", [&] { Autoplay(arguments.Take<float>()); }},
+        {"monkey", [&] { monkey.Play(arguments.Take<float>()); }},
         {"background", [] { Engine::Current().SetPaused(true); }},
         {"foreground", [] { Engine::Current().SetPaused(false); }},
         {"buttons", [&] { ListButtons(); }},

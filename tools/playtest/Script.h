@@ -4,6 +4,7 @@
 #include <string>
 
 #include "playtest/Milestones.h"
+#include "playtest/Monkey.h"
 #include "playtest/Pilot.h"
 
 /// Carries out the commands of a playtest script on the running game. docs/playtest.md lists them.
@@ -24,6 +25,7 @@ private:
 
     Finger& finger;
     Pilot pilot;
+    Monkey monkey;
     Milestones milestones;
     std::ostream& out;
 };
