@@ -8,9 +8,11 @@
 #include "platform/ui/Layout.h"
 #include "scenes/Scenery.h"
 #include "scenes/kit/Kit.h"
+#include "world/bees/AgentMover.h"
 #include "world/bees/BeeBase.h"
 #include "world/labels/BillBoard.h"
 #include "world/labels/BillBoardMoneyAdd.h"
+#include "world/level/GameMode.h"
 
 namespace {
 
@@ -33,6 +35,15 @@ class NeverHuge final : public Component {
 
     Vec3 fullScale;
     float share = 1;
+};
+
+/// Fades a sign away while the player's bee is under it, since a label is drawn over everything.
+class GivesWay final : public Component {
+    void OnLateUpdate() override {
+        constexpr float kGoneWithin = 1.7f, kWholeFrom = 2.4f;
+        const Vec3 way = GameMode::I().PlayerMover->GetTransform().Position() - GetTransform().Position();
+        GetObject().Require<CanvasGroup>().SetAlpha(InverseLerp(kGoneWithin, kWholeFrom, std::hypot(way.x, way.z)));
+    }
 };
 
 void MakeWorldCanvas(SceneObject& object, Vec2 size) {
@@ -79,7 +90,9 @@ void AddRateSign(BeeBase& base, Vec3 position) {
     SceneObject& canvas = AddWorldCanvas(base.GetObject(), "RateSign", position, {150, 44});
     SceneObject& sign = kit::Group(canvas, "Sign", kit::Sized(0, 44));
     sign.Add<Image>("ui/counter").SetPresses(Presses::PassThrough);
-    sign.Add<RowLayout>(5).Padding = {16, 4, 16, 0};
+    sign.Add<CanvasGroup>();
+    sign.Add<GivesWay>();
+    sign.Add<RowLayout>(7).Padding = {16, 4, 16, 0};
     sign.Add<ContentSizeFitter>(Fit::Width);
     const auto addText = [&sign](std::string_view text) -> Label& {
         Label& label = kit::Amount(sign, text, kit::Sized(0, 30), 19);

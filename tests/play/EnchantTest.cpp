@@ -162,7 +162,7 @@ TEST_F(EnchantTest, AnAdvertisementEnchantsAndAnotherUndoesIt) {
     AcceptResult();
     EXPECT_EQ(Stats().BeesData[0], before);
     EXPECT_GT(TimesReported("merge_three_bee"), 0);
-    EXPECT_TRUE(Shows("Team agility LVL-3"));
+    EXPECT_TRUE(Shows("Swarm agility LVL-3"));
     EXPECT_TRUE(Screen().deformMerge->GetObject().GetInChildren<BeeEnchantmentViewer>()->cyanAura->ActiveInHierarchy());
     EXPECT_EQ(Stats().Crystals(), 100);
 

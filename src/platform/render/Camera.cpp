@@ -11,7 +11,6 @@ namespace {
 
 constexpr float kReferenceAspect = 9.0f / 16;
 constexpr float kTallestAspect = 9.0f / 21;
-constexpr float kWidestAspect = 3.0f / 4;
 
 Vec2 ScreenSize() { return Engine::Current().GetOutside().screen.size; }
 
@@ -37,7 +36,7 @@ void Camera::OnParentChanged() { onStage = GetObject().GetInParents<ViewStage>()
 float Camera::Aspect() const { return ScreenSize().x / ScreenSize().y; }
 
 float Camera::Framing(float aspect) const {
-    return onStage ? 1 : kReferenceAspect / std::clamp(aspect, kTallestAspect, kWidestAspect);
+    return onStage ? 1 : kReferenceAspect / std::clamp(aspect, kTallestAspect, kReferenceAspect);
 }
 
 Vec2 Camera::HalfExtents(float aspect, float distance) const {

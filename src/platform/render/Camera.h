@@ -15,8 +15,8 @@ public:
 
     int priority = 0;
     bool orthographic = false;
-    /// Degrees from the bottom to the top of a 9:16 screen. Every shape from 9:21 to 3:4 shows the same width of
-    /// world, and a wider one shows more. On a stage it is simply the angle over the panel's height.
+    /// Degrees from the bottom to the top of a 9:16 screen. A taller screen, up to 9:21, shows the same width of
+    /// world, and a wider one the same height. On a stage it is simply the angle over the panel's height.
     float fieldOfView = 45;
     /// Half the height seen, framed in the same way.
     float orthographicSize = 5;

@@ -24,8 +24,13 @@ struct SpriteCache final : System {
     std::map<std::string, Entry, std::less<>> entries;
 };
 
-SpriteCache::Entry& SpriteCache::Find(std::string_view address) {
+std::string_view WithoutExtension(std::string_view address) {
     if (address.ends_with(".png") || address.ends_with(".svg")) address.remove_suffix(4);
+    return address;
+}
+
+SpriteCache::Entry& SpriteCache::Find(std::string_view address) {
+    address = WithoutExtension(address);
     if (const auto known = entries.find(address); known != entries.end()) return known->second;
 
     Entry& entry = entries[std::string(address)];
@@ -59,6 +64,12 @@ const Sprite* Sprite::Load(std::string_view address) {
 
 const Sprite* Sprite::TryLoad(std::string_view address) {
     return Engine::Get<SpriteCache>().Find(address).sprite.get();
+}
+
+const Sprite* Sprite::Loaded(std::string_view address) {
+    const auto& entries = Engine::Get<SpriteCache>().entries;
+    const auto known = entries.find(WithoutExtension(address));
+    return known == entries.end() ? nullptr : known->second.sprite.get();
 }
 
 Sprite::Sprite(std::string spriteAddress, std::string spriteSvg)

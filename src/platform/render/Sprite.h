@@ -19,6 +19,8 @@ public:
     static const Sprite* Load(std::string_view address);
     /// As `Load`, but a missing sprite is no error.
     static const Sprite* TryLoad(std::string_view address);
+    /// Reads no file: null unless an earlier call has loaded it.
+    static const Sprite* Loaded(std::string_view address);
 
     /// Throws when `svg` does not state its size.
     Sprite(std::string address, std::string svg);

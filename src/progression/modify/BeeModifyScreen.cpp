@@ -44,7 +44,8 @@ void BeeModifyScreen::OnStart() {
 
 bool BeeModifyScreen::AnyScreenInUse() {
     return std::ranges::any_of(SceneObject::FindComponents<BeeModifyScreen>(Inactive::Include), [](auto* screen) {
-        return (screen->mainPanelManuPart && screen->mainPanelManuPart->Showed) || screen->Animating() || screen->WindowOpen();
+        return (screen->mainPanelManuPart && screen->mainPanelManuPart->Showed) || screen->Animating() ||
+               screen->WindowOpen();
     });
 }
 
@@ -79,6 +80,7 @@ void BeeModifyScreen::FillPanel(bool autoCancelSelection) {
     for (const BeeDataPtr& bee : SingletoneMain::Stats().BeesData) {
         if (bee->BeeLevel >= lowestRarity) AddIcon(bee);
     }
+    iconsParent->SetButtonsYOffset(false);
     Run(ArrangeGridSoon());
     UpdateButtonsActive();
 }
@@ -86,6 +88,8 @@ void BeeModifyScreen::FillPanel(bool autoCancelSelection) {
 void BeeModifyScreen::AddIcon(const BeeDataPtr& bee) {
     auto& beeIcon = icon.Instantiate(&iconsParent->GetObject()).Require<BeeCraftIcon>();
     beeIcon.Button->GetObject().SetName(fmt::format("{}Bee{}", GetObject().Name(), allButtons.size()));
+    // Ahead of the old icons, which count as siblings until the end of the frame.
+    beeIcon.GetObject().SetSiblingIndex(static_cast<int>(allButtons.size()));
     beeIcon.BeeData = bee;
     beeIcon.ShowEnchantIcon(bee->HasEnchantment());
     beeIcon.SetEnchantmentIcon(*bee);
@@ -93,9 +97,8 @@ void BeeModifyScreen::AddIcon(const BeeDataPtr& bee) {
 }
 
 Routine BeeModifyScreen::ArrangeGridSoon() {
-    // The old icons count as siblings until the end of the frame.
+    // By then the old icons are gone, and the new ones in their places.
     co_await NextFrame();
-    iconsParent->SetButtonsYOffset(false);
     UpdateCrystalValue();
 
     // A tutorial keeps the screen open until its hand is followed, so the hand has to be in view.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/assets/Addressables.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -10,8 +11,10 @@
 
 void UIBeeIcon::Set(BeeRareType beeLevel) {
     if (ItemIcon) {
-        Addressables::LoadSprite(fmt::format("BeeIcons/Bee_{}.png", RarityIndex(beeLevel)),
-                                 {*this, &UIBeeIcon::OnImageLoaded});
+        const std::string address = fmt::format("BeeIcons/Bee_{}.png", RarityIndex(beeLevel));
+        Addressables::LoadSprite(address, {*this, &UIBeeIcon::OnImageLoaded});
+        // Lists are rebuilt in full view, and would blink if they waited for pictures that they showed a frame ago.
+        OnImageLoaded(Sprite::Loaded(address));
     }
     if (RarityLabel) RarityLabel->SetText(RarityName(beeLevel));
 }

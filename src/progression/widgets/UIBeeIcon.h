@@ -11,7 +11,7 @@ class Sprite;
 /// The picture of a bee of some rarity, with its frame and the rarity's name. Each of the three may be left out.
 class UIBeeIcon final : public Component {
 public:
-    /// The picture arrives on the next frame and activates `ItemIcon`, so a template leaves that switched off.
+    /// The picture arrives by the next frame and activates `ItemIcon`, so a template leaves that switched off.
     void Set(BeeRareType beeLevel);
     /// These two also activate the frame.
     void SetColor(Color backColor);

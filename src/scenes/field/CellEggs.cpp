@@ -37,12 +37,12 @@ void AddWobble(SceneObject& egg, SceneObject& shell) {
 }
 
 void AddAdSuggestion(SceneObject& egg) {
-    SceneObject& popUp = AddChildAt(egg, "AdSuggestion", {0, 2.75f, 0});
+    SceneObject& popUp = AddChildAt(egg, "AdSuggestion", {0, 3.25f, 0});
     popUp.SetActive(false);
     AddPop(popUp);
 
     SceneObject& button = popUp.AddChild("EggAd");
-    button.Add<Collider>(ColliderShape::Sphere(1.35f));
+    button.Add<Collider>(ColliderShape::Sphere(1.1f));
     SceneObject& look = button.AddChild("Look");
     auto& press = button.Add<ObjectPressed>();
     press.InvokeCellEggAdPressed = true;
@@ -50,12 +50,12 @@ void AddAdSuggestion(SceneObject& egg) {
     press.pressCurve = {{0, 1}, {0.2f, 0.85f}, {0.6f, 1.06f}, {1, 1}};
     popUp.Add<PopUpBillBoard>().AdButton = button;
 
-    // Low and wide, to hide little of the cells behind the egg.
-    SceneObject& face = AddWorldCanvas(look, "Face", {}, {168, 62});
-    face.GetTransform().SetLocalScale(face.GetTransform().LocalScale() * 0.72f);
+    // Narrow enough to stand between the two cells behind the egg, and between the eggs that they may hold.
+    SceneObject& face = AddWorldCanvas(look, "Face", {}, {106, 86});
+    face.GetTransform().SetLocalScale(face.GetTransform().LocalScale() * 0.7f);
     kit::Shape(face, "ui/button_blue");
-    kit::Icon(face, "icons/play", kit::Left(11, 4, 36, 34));
-    kit::Outlined(face, "SID_OPEN_EGG", kit::Fill(48, 12, 13, 4), 26).SetWrap(false);
+    kit::Icon(face, "icons/play", kit::Top(0, -7, 42, 38));
+    kit::Outlined(face, "SID_OPEN_EGG", kit::Bottom(0, 14, 94, 30), 24).SetWrap(false);
 }
 
 void BuildEgg(SceneObject& root) {

@@ -28,9 +28,7 @@ void AddCounters(Level& level, SceneObject& area) {
 }
 
 void AddWorldName(Level& level, SceneObject& area) {
-    SceneObject& plate = kit::Group(area, "WorldName", kit::Top(0, -72, 150, 32));
-    kit::Shape(plate, "ui/pill", kit::Fill(), kit::kInk);
-    level.mode.World = kit::Outlined(plate, "", kit::Fill(10, 1, 10, 1), 20).SetWrap(false);
+    level.mode.World = kit::NameTag(area, "", kit::Top(0, -72, 150, 32), 20);
 }
 
 /// The field fades into the world's haze under the counters, so that its prices never mix with their numbers.
@@ -69,10 +67,7 @@ void AddBeeStrip(Level& level, SceneObject& area) {
     bees.beePrefabImage = {"Bee", BuildBeeSlot};
     bees.emptyPrefabImage = {"EmptySlot", BuildEmptySlot};
 
-    SceneObject& tab = kit::Group(strip, "Caption", kit::TopLeft(26, 22, 160, 28));
-    kit::Shape(tab, "ui/pill", kit::Fill(), kit::kInk);
-    kit::Outlined(tab, "SID_TOP_BEES", kit::Fill(10, 1, 10, 1), 15).SetWrap(false);
-    bees.YourTipBeesText = tab;
+    bees.YourTipBeesText = kit::NameTag(strip, "SID_TOP_BEES", kit::TopLeft(26, 22, 160, 28)).GetObject().Parent();
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/core/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -6,18 +8,24 @@
 #include "scenes/Binding.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/level/Level.h"
+#include "world/level/GameMode.h"
 
 namespace {
 
-/// Keeps a message of the running game from lying across a panel: across the settings, or across one that has frozen
-/// the game, and the message with it.
+/// Keeps a message of the running game from lying across a panel: across the settings, across one that has frozen the
+/// game, and the message with it, or across those at the end of the world.
 class HiddenByPanels final : public Component {
 public:
     explicit HiddenByPanels(Ref<SettingsPopup> settings) : settings(settings) {}
 
 private:
-    void OnCreate() override { SetEnabled(Time::Scale() > 0); }
-    void OnLateUpdate() override { GetObject().Require<Graphic>().SetEnabled(Time::Scale() > 0 && !settings->Opened); }
+    static bool OnTheField() {
+        if (GameMode::Exist() && (GameMode::I().MergePanelOpened || GameMode::I().PortalEntered())) return false;
+        return Time::Scale() > 0;
+    }
+
+    void OnCreate() override { SetEnabled(OnTheField()); }
+    void OnLateUpdate() override { GetObject().Require<Graphic>().SetEnabled(OnTheField() && !settings->Opened); }
 
     Ref<SettingsPopup> settings;
 };
@@ -26,12 +34,23 @@ const Vec2 kPlatePadding{44, 24};
 /// An outline in the text's own colour, in font sizes.
 constexpr float kBolder = 0.025f;
 
+/// The highest line on which no other message of its layer stands. They all rise at one speed, so they never meet.
+float FreeLine(const SceneObject& message) {
+    constexpr float kFirstLine = 256, kPitch = 60;
+    float y = kFirstLine;
+    const auto inTheWay = [&](const auto& other) {
+        return &*other != &message && std::abs(RectTransform::Of(*other).AnchoredPosition().y - y) < kPitch;
+    };
+    while (std::ranges::any_of(message.Parent()->Children(), inTheWay)) y -= kPitch / 4;
+    return y;
+}
+
 /// The plate is nearly black, because a message may be pure red or the palest yellow.
 void BuildMessage(SceneObject& message, Ref<SettingsPopup> settings) {
-    kit::Place(message, kit::Center(0, 272, 450, 84));
+    kit::Place(message, kit::Center(0, FreeLine(message), 460, 40));
     message.Add<CanvasGroup>();
     RectTransform& plate = kit::Shape(message, "ui/plate", kit::Sized(0, 0)).GetRect();
-    Label& text = kit::Title(message, "", kit::Fill(), 28);
+    Label& text = kit::Title(message, "", kit::Fill(), 27);
     plate.GetObject().Add<HiddenByPanels>(settings);
     text.GetObject().Add<HiddenByPanels>(settings);
     message.Add<Binding>().Started.Subscribe(plate, [&plate, &text] {

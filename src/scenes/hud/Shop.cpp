@@ -76,13 +76,14 @@ void AddRows(Shop& shop, SceneObject& sheet) {
 
 Button& AddShopButton(Level& level, Shop& shop) {
     // The world's end and the shop each slide a part of their own, so that neither undoes the other.
-    SceneObject& place = kit::Group(kit::Area(level.hud), "ShopPlace", kit::BottomRight(-12, 112, 88, 94));
+    SceneObject& place = kit::Group(kit::Area(level.hud), "ShopPlace", kit::BottomRight(-8, 100, 116, 108));
     SceneObject& holder = kit::Group(place, "ShopHolder");
     level.ending.HideOnEnable.emplace_back(MakeFadingAway(place, Direction::Right));
     shop.Backgroundhide.emplace_back(MakeFadingAway(holder, Direction::Right));
 
-    Button& button =
-        kit::IconButton(holder, "Shop", kit::Fill(), "icons/upgrade", {shop, &Shop::OpenClosePanels}, kit::Tone::Honey);
+    Button& button = kit::IconButton(holder, "Shop", kit::Top(0, 0, 88, 94), "icons/upgrade",
+                                     {shop, &Shop::OpenClosePanels}, kit::Tone::Honey);
+    kit::NameTag(button, "SID_UPGRADES", kit::Bottom(0, -14, 116, 28));
     auto& badge = *(shop.redCircleCheck = holder.Add<RedCircleCheck>());
     badge.text = kit::Badge(button, "", kit::TopRight(8, 12, 36, 36));
     badge.redCircle = badge.text->GetObject().Parent();

@@ -17,8 +17,8 @@ constexpr float kSmallestTouch = 60;
 constexpr float kLip = 11;
 constexpr float kPressedScale = 0.92f;
 constexpr float kPressSeconds = 0.08f;
-constexpr float kLowestStackedButton = 80;
-constexpr float kCaptionSize = 24;
+constexpr float kTallButton = 80;
+constexpr float kCaptionSize = 24, kTallCaptionSize = 29;
 constexpr float kCurrencySize = 32;
 constexpr const char* kCaptionName = "Caption";
 constexpr const char* kPriceName = "Price";
@@ -71,7 +71,8 @@ Label& LabelNamed(Node button, const char* name) {
 
 Button& PlainButton(Node parent, std::string name, const Spot& spot, std::string_view text, Action action, Tone tone) {
     auto [button, content] = BlankButton(parent, std::move(name), spot, tone, std::move(action));
-    AddText(content, kCaptionName, text, Fill(3, 0, 3, 0), tone);
+    Label& caption = AddText(content, kCaptionName, text, Fill(3, 0, 3, 0), tone);
+    if (RectTransform::Of(button.GetObject()).Size().y >= kTallButton) caption.SetFontSize(kTallCaptionSize);
     return button;
 }
 
@@ -86,11 +87,11 @@ Button& BuyButton(Node parent, std::string name, const Spot& spot, std::string_v
     auto [button, content] = BlankButton(parent, std::move(name), spot, Tone::Green, std::move(action));
     if (text.empty()) {
         AddPrice(content, currencyIcon);
-    } else if (RectTransform::Of(button.GetObject()).Size().y < kLowestStackedButton) {
+    } else if (RectTransform::Of(button.GetObject()).Size().y < kTallButton) {
         AddText(content, kCaptionName, text, Share({0.01f, 0}, {0.54f, 1}), Tone::Green);
         AddPrice(Group(content, "Cost", Share({0.56f, 0}, {1, 1})), currencyIcon);
     } else {
-        AddText(content, kCaptionName, text, Share({0, 0.5f}, {1, 1}), Tone::Green).SetWrap(false);
+        AddText(content, kCaptionName, text, Share({0, 0.5f}, {1, 0.95f}), Tone::Green).SetWrap(false);
         SceneObject& cost = Row(content, "Cost", Share({0, 0}, {1, 0.52f}), 4);
         AddPrice(cost, currencyIcon);
         Place(PriceOf(button), Sized(0, kCurrencySize)).GetObject().Add<ContentSizeFitter>(Fit::Width);
@@ -101,8 +102,16 @@ Button& BuyButton(Node parent, std::string name, const Spot& spot, std::string_v
 Button& AdButton(Node parent, std::string name, const Spot& spot, Action action, std::string_view text) {
     constexpr float kMarkSize = 42;
     auto [button, content] = BlankButton(parent, std::move(name), spot, Tone::Blue, std::move(action));
-    Icon(content, "icons/play", text.empty() ? Sized(kMarkSize, kMarkSize) : Left(6, 0, kMarkSize, kMarkSize));
-    if (!text.empty()) AddText(content, kCaptionName, text, Fill(kMarkSize + 10, 0, 4, 0), Tone::Blue);
+    const Vec2 size = RectTransform::Of(button.GetObject()).Size();
+    if (text.empty()) {
+        Icon(content, "icons/play", Sized(kMarkSize, kMarkSize));
+    } else if (size.x < 2 * size.y) {
+        Icon(content, "icons/play", Share({0, 0.42f}, {1, 1}));
+        AddText(content, kCaptionName, text, Share({0, 0}, {1, 0.48f}), Tone::Blue).SetWrap(false);
+    } else {
+        Icon(content, "icons/play", Left(6, 0, kMarkSize, kMarkSize));
+        AddText(content, kCaptionName, text, Fill(kMarkSize + 10, 0, 4, 0), Tone::Blue);
+    }
     return button;
 }
 

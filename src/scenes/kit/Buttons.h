@@ -41,7 +41,7 @@ Button& IconButton(Node parent, std::string name, const Spot& spot, std::string_
 /// 80 high, and to their left on a lower one.
 Button& BuyButton(Node parent, std::string name, const Spot& spot, std::string_view currencyIcon, Action action = {},
                   std::string_view text = {});
-/// Blue, with the play mark, alone or before a `text`.
+/// Blue, with the play mark: alone, before a `text`, or above it on a button that is less than twice as wide as high.
 Button& AdButton(Node parent, std::string name, const Spot& spot, Action action = {}, std::string_view text = {});
 /// Red with a cross; by default it sits on the top right corner of a window.
 Button& CloseButton(Node parent, std::string name, Action action = {}, const Spot& spot = TopRight(6, 22, 62, 64));

@@ -2,6 +2,7 @@
 
 #include "scenes/Binding.h"
 #include "scenes/kit/Labels.h"
+#include "scenes/kit/Palette.h"
 #include "scenes/kit/Pictures.h"
 #include "world/audio/SoundManager.h"
 
@@ -77,6 +78,10 @@ Label& Badge(Node parent, std::string_view text, const Spot& spot) {
     Label& label = Amount(NamedShape(parent, "Badge", "ui/badge", spot), text, Fill(3), 18);
     label.SetColor(kWhite);
     return label;
+}
+
+Label& NameTag(Node parent, std::string_view text, const Spot& spot, float size) {
+    return Outlined(Shape(parent, "ui/pill", spot, kInk), text, Fill(8, 1, 8, 1), size).SetWrap(false);
 }
 
 }  // namespace kit

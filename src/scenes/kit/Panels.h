@@ -43,11 +43,13 @@ PopupParts Popup(Node parent, const std::string& name, Vec2 size, std::string_vi
 /// Plays the sound of an opening panel each time that `root` is switched on.
 void SoundOnOpening(SceneObject& root);
 
-// These two answer their label; the whole piece is the label's parent object.
+// These three answer their label; the whole piece is the label's parent object.
 
 /// A pill, 48 high, with a currency's icon and an amount.
 Label& Counter(Node parent, std::string name, const Spot& spot, std::string_view icon);
 /// A red dot with a number or a mark; by default on the top right corner of its parent.
 Label& Badge(Node parent, std::string_view text, const Spot& spot = TopRight(10, 10, 32, 32));
+/// White text on a pill of ink, to name what it stands on.
+Label& NameTag(Node parent, std::string_view text, const Spot& spot, float size = 15);
 
 }  // namespace kit

@@ -35,7 +35,7 @@ BeeCraftIcon& AddPrize(SceneObject& window, float x, Color rays) {
 void AddOffer(BeeCraftMainPanel& screen, SceneObject& layer) {
     SceneObject& window = kit::Window(layer, "BonusOffer", kit::Sized(520, 730), "SID_BONUS_MERGE").window;
     screen.EndMergePanel = MakeSlidingIn(window, AppearMenuPart::Direction::Down, kSlideDistance);
-    kit::Body(window, "SID_BONUS_MERGE_TEXT", kit::Top(0, -54, 460, 82));
+    kit::Body(window, "SID_BONUS_MERGE_TEXT", kit::Top(0, -56, 470, 76), 20);
 
     SceneObject& row = AddCountsRow(window, 142, 2);
     screen.offerEntries[0] = AddCount(row);
@@ -68,9 +68,9 @@ void AddDeclineQuestion(BeeCraftMainPanel& screen, SceneObject& layer) {
     SceneObject& row = AddCountsRow(window, 136, 16);
     for (BeeCraftMainPanel::BeeCount& entry : screen.cancelEntries) entry = AddCount(row);
 
-    kit::PlainButton(window, "BonusLeave", kit::Bottom(-124, 38, 226, 78), "SID_BONUS_LEAVE",
+    kit::PlainButton(window, "BonusLeave", kit::Bottom(-108, 38, 258, 78), "SID_BONUS_LEAVE",
                      {screen, &BeeCraftMainPanel::EndNoThanks}, kit::Tone::Red);
-    kit::PlainButton(window, "BonusBack", kit::Bottom(124, 38, 226, 78), "SID_BONUS_BACK",
+    kit::PlainButton(window, "BonusBack", kit::Bottom(138, 38, 198, 78), "SID_BONUS_BACK",
                      {screen, &BeeCraftMainPanel::EndMergePanelOn});
 }
 

@@ -22,7 +22,7 @@
 namespace {
 
 constexpr float kSheetDepth = 612;
-const kit::Spot kCardSpot = kit::Top(0, -372, 520, 134);
+const kit::Spot kCardSpot = kit::Top(0, -366, 520, 148);
 constexpr Color kMagic = Color::Hex(0x8AFFF0);
 
 /// Names over descriptions, in a column `width` wide that closes up when a slot is empty.
@@ -62,10 +62,10 @@ ParticleSystem& AddMotes(SceneObject& stage) {
 void AddAltar(EnchantMainPanel& screen, const modify::ScreenParts& parts) {
     AddModel(parts.view.Stage(), "stages/altar");
     SceneObject& preview = bees::PreviewBee().Instantiate(&screen.deformMerge->GetObject());
-    preview.GetTransform().SetLocalPosition(kUp * 0.15f);
-    preview.GetTransform().SetLocalScale(1.4f);
+    preview.GetTransform().SetLocalPosition(kUp * 0.05f);
+    preview.GetTransform().SetLocalScale(1.25f);
 
-    SelectedBeeIcon& slot = modify::AddSlotPlate(parts.slotPictures, kit::TopLeft(44, -112, 80, 60));
+    SelectedBeeIcon& slot = modify::AddSlotPlate(parts.slotPictures, kit::TopLeft(54, -100, 80, 60));
     slot.selectedBeeSkin = preview.GetInChildren<BeeVisual>();
     SceneObject& waiting = kit::Group(parts.area, "EmptyAltar", kit::Top(0, -146, 110, 110));
     kit::FloatingIcon(waiting, "enchant/WindowNone", kit::Fill());
@@ -77,8 +77,8 @@ void AddAltar(EnchantMainPanel& screen, const modify::ScreenParts& parts) {
 void AddDescription(EnchantMainPanel& screen, const modify::ScreenParts& parts) {
     // What a plain bee shows; the card covers it.
     SceneObject& plain = kit::Group(parts.slotPictures, "Plain", kCardSpot);
-    kit::Outlined(plain, "SID_ENCNAME_EMPTY", kit::Center(0, 22, 440, 38), 28);
-    kit::Outlined(plain, "SID_ENCHANT_PROMISE", kit::Center(0, -22, 440, 52), 19);
+    kit::Outlined(plain, "SID_ENCNAME_EMPTY", kit::Center(0, 12, 440, 38), 28);
+    kit::Outlined(plain, "SID_ENCHANT_PROMISE", kit::Center(0, -32, 440, 52), 19);
 
     SceneObject& card = kit::Sheet(parts.area, "Description", kCardSpot);
     // Under the buttons and the roster, behind which it slides away.
@@ -86,15 +86,15 @@ void AddDescription(EnchantMainPanel& screen, const modify::ScreenParts& parts) 
     screen.showEnchantmentDesctiotion = MakeSlidingIn(card, AppearMenuPart::Direction::Down, 250);
     screen.showEnchantmentDesctiotion->timeToAppear = 0.2f;
     screen.enchantmentIcon = kit::Icon(card, "", kit::Left(12, 2, 96, 96));
-    AddLabels(screen, card, kit::Fill(112, 8, 12, 4), 396, 22);
+    AddLabels(screen, card, kit::Fill(112, 10, 16, 4), 392, 22);
 }
 
 void AddButtons(EnchantMainPanel& screen, SceneObject& row) {
-    screen.returnButton = kit::AdButton(row, "EnchantUndo", kit::Left(12, 0, 138, 82),
+    screen.returnButton = kit::AdButton(row, "EnchantUndo", kit::Left(12, 0, 150, 82),
                                         {screen, &EnchantMainPanel::DeEnchant}, "SID_ENCHANT_UNDO");
-    screen.adButton = kit::AdButton(row, "EnchantForAd", kit::Right(-12, 0, 170, 82),
+    screen.adButton = kit::AdButton(row, "EnchantForAd", kit::Right(-12, 0, 150, 82),
                                     {screen, &EnchantMainPanel::EnchantForAd}, "SID_ENCHANT_FREE");
-    SceneObject& holder = kit::Group(row, "ForCrystals", kit::Left(158, 0, 192, 82));
+    SceneObject& holder = kit::Group(row, "ForCrystals", kit::Sized(200, 82));
     screen.MergePanelButton = holder;
     screen.MergeButton = kit::BuyButton(holder, "EnchantForCrystals", kit::Fill(), kit::kCrystalIcon,
                                         {screen, &EnchantMainPanel::Enchant}, "SID_ENCHANT_ACTION");
@@ -103,7 +103,7 @@ void AddButtons(EnchantMainPanel& screen, SceneObject& row) {
 
 /// Over the roster, into which it reaches.
 void AddButtonHand(EnchantMainPanel& screen, SceneObject& area) {
-    SceneObject& holder = kit::Group(area, "ButtonHand", kit::Top(40, 50 - kSheetDepth, 0, 0));
+    SceneObject& holder = kit::Group(area, "ButtonHand", kit::Top(62, 44 - kSheetDepth, 0, 0));
     screen.EnchantButtonTutorialCursor = kit::PointingHand(holder);
     screen.EnchantButtonTutorialCursor->SetActive(false);
 }
@@ -124,16 +124,17 @@ void AddDebugPanel(EnchantMainPanel& screen, SceneObject& area) {
 }
 
 RecieveEcnhantedBee& AddResultWindow(EnchantMainPanel& screen, SceneObject& layer) {
-    const modify::ResultFrame frame = modify::AddResultFrame(layer, "EnchantResult", "SID_ENCHANT_RESULT");
+    const modify::ResultFrame frame =
+        modify::AddResultFrame(layer, "EnchantResult", "SID_ENCHANT_RESULT", Color::Hex(0x1F3F8C));
     auto& window = frame.root.Add<RecieveEcnhantedBee>();
     window.AlphaBackground = frame.backdrop;
     window.IconCenter = frame.center.GetTransform();
     window.Button = frame.buttons.GetTransform();
-    window.beeicon = modify::AddPortrait(frame.center, kit::Center(0, 45, 320, 320));
+    window.beeicon = modify::AddPortrait(frame.center, kit::Center(0, 28, 340, 340));
 
-    SceneObject& card = kit::Sheet(frame.center, "Card", kit::Bottom(0, -50, 510, 190));
-    window.enchantIconImage = kit::FloatingIcon(card, "", kit::TopLeft(-4, 104, 132, 132));
-    AddLabels(window, card, kit::Fill(14), 476, 28);
+    SceneObject& card = kit::Sheet(frame.center, "Card", kit::Bottom(0, -62, 484, 184));
+    window.enchantIconImage = kit::FloatingIcon(frame.center, "", kit::Center(168, 122, 124, 124));
+    AddLabels(window, card, kit::Fill(14), 448, 28);
 
     const auto carryOn = [&screen, &root = frame.root] {
         root.SetActive(false);
@@ -142,7 +143,7 @@ RecieveEcnhantedBee& AddResultWindow(EnchantMainPanel& screen, SceneObject& laye
         if (auto* icon = screen.SelectedIcon())
             screen.ScrollTO(RectTransform::Of(icon->GetObject()).AnchoredPosition().y);
     };
-    kit::PlainButton(frame.buttons, "EnchantResultOk", kit::Center(0, -10, 280, 80), "SID_ENCHANT_DONE",
+    kit::PlainButton(frame.buttons, "EnchantResultOk", kit::Center(0, -20, 280, 80), "SID_ENCHANT_DONE",
                      {screen, carryOn});
     return window;
 }

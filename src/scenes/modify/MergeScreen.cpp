@@ -19,7 +19,8 @@ namespace {
 
 /// From one pedestal to the next, on the screen.
 constexpr float kSlotSpacing = 174;
-constexpr float kBeeScale = 1.2f;
+constexpr float kBeeScale = 1.12f;
+constexpr Color kCardColor = Color::Hex(0x4B2A94);
 const kit::Spot kCrystalButtonSpot = kit::Left(22, 0, 300, 78);
 
 /// The pedestals hop one after the other each time that the screen has slid in.
@@ -102,22 +103,13 @@ void AddButtonHand(BeeCraftMainPanel& screen, const modify::ScreenParts& parts) 
     screen.MergeButtonTutorialCursor->SetActive(false);
 }
 
-/// A result frame whose middle is a card, since the refilled screen would show through its backdrop.
-modify::ResultFrame AddCardFrame(SceneObject& layer, std::string name, std::string_view title) {
-    const modify::ResultFrame frame = modify::AddResultFrame(layer, std::move(name), title);
-    SceneObject& card = kit::Shape(frame.center, "ui/rounded", kit::Fill(12, 4, 12, 30), kit::kHoney).GetObject();
-    kit::Shape(card, "ui/rounded", kit::Fill(5), Color::Hex(0x4B2A94));
-    card.SetSiblingIndex(0);
-    return frame;
-}
-
 RecieveCraftedBee& AddResultWindow(BeeCraftMainPanel& screen, SceneObject& layer) {
-    const modify::ResultFrame frame = AddCardFrame(layer, "MergeResult", "SID_MERGE_RESULT");
+    const modify::ResultFrame frame = modify::AddResultFrame(layer, "MergeResult", "SID_MERGE_RESULT", kCardColor);
     auto& window = frame.root.Add<RecieveCraftedBee>();
     window.AlphaBackground = frame.backdrop;
     window.IconCenter = frame.center.GetTransform();
     window.Button = frame.buttons.GetTransform();
-    window.beeicon = modify::AddPortrait(frame.center, kit::Center(0, -20, 420, 420));
+    window.beeicon = modify::AddPortrait(frame.center, kit::Center(0, -50, 480, 480));
 
     const auto carryOn = [&screen, &root = frame.root] {
         root.SetActive(false);
@@ -130,7 +122,7 @@ RecieveCraftedBee& AddResultWindow(BeeCraftMainPanel& screen, SceneObject& layer
 }
 
 UIUpgradeCraftedBee& AddUpgradeWindow(BeeCraftMainPanel& screen, SceneObject& layer) {
-    const modify::ResultFrame frame = AddCardFrame(layer, "MergeUpgrade", "SID_UPGRADE_BEE");
+    const modify::ResultFrame frame = modify::AddResultFrame(layer, "MergeUpgrade", "SID_UPGRADE_BEE", kCardColor);
     auto& window = frame.root.Add<UIUpgradeCraftedBee>();
     window.BeeCraftMainPanel = screen;
     window.AlphaBackground = frame.backdrop;
@@ -143,10 +135,10 @@ UIUpgradeCraftedBee& AddUpgradeWindow(BeeCraftMainPanel& screen, SceneObject& la
     kit::Outlined(frame.center, "SID_UPGRADE_BEE_TEXT", kit::Bottom(0, 36, 460, 70), 24);
 
     window.KrystalButton =
-        kit::BuyButton(frame.buttons, "UpgradeForCrystals", kit::Left(22, 62, 300, 78), kit::kCrystalIcon,
+        kit::BuyButton(frame.buttons, "UpgradeForCrystals", kit::Left(28, 62, 296, 78), kit::kCrystalIcon,
                        {window, &UIUpgradeCraftedBee::OnKrystalClick}, "SID_UPGRADE_BEE_ACTION");
     window.KrystalPrice = kit::PriceOf(window.KrystalButton);
-    kit::AdButton(frame.buttons, "UpgradeForAd", kit::Right(-22, 62, 184, 78),
+    kit::AdButton(frame.buttons, "UpgradeForAd", kit::Right(-28, 62, 178, 78),
                   {window, &UIUpgradeCraftedBee::OnAdButtonClick}, "SID_MERGE_FREE");
     kit::PlainButton(frame.buttons, "UpgradeDecline", kit::Center(0, -28, 240, 64), "SID_NO_THANKS",
                      {window, &UIUpgradeCraftedBee::OnNoThanksClick}, kit::Tone::Cream);

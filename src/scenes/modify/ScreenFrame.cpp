@@ -32,7 +32,7 @@ void AddTopBar(BeeModifyScreen& screen, SceneObject& area, std::string_view titl
 
 ModelView& AddStage(BeeModifyScreen& screen, SceneObject& area) {
     kit::Shape(area, "ui/glow", kit::Top(0, -30, 640, 420), kWhite.WithAlpha(0.35f));
-    ModelView& view = ModelView::AddTo(kit::Group(area, "View", kit::Top(0, -60, kit::kAreaWidth, 340)),
+    ModelView& view = ModelView::AddTo(kit::Group(area, "View", kit::Top(0, -60, kit::kAreaWidth + 120, 340)),
                                        {0, 3.9f, -10.6f}, {0, 0.8f, 0});
     view.GetCamera().fieldOfView = 22.5f;
     screen.deformMerge = AddDeformMerge(view.Stage(), kUp * kBeeHeight);
@@ -68,7 +68,8 @@ ScreenParts BuildScreenFrame(BeeModifyScreen& screen, const ScreenLook& look, ki
 
     const kit::Spot row = kit::Top(0, kButtonsHeight - look.sheetDepth, kit::kAreaWidth, kButtonsHeight);
     screen.SelectTwoSuggestPanel = kit::Group(area, "Hint", row);
-    kit::Outlined(screen.SelectTwoSuggestPanel, look.hint, kit::Fill(30, 14, 30, 6), 26)
+    kit::Outlined(screen.SelectTwoSuggestPanel, look.hint, kit::Fill(28, 14, 28, 6), 26)
+        .SetWrap(false)
         .GetObject()
         .Add<TextColorShift>();
     SceneObject& buttons = kit::Group(area, "Buttons", row);
@@ -79,13 +80,15 @@ ScreenParts BuildScreenFrame(BeeModifyScreen& screen, const ScreenLook& look, ki
     return {area, view, slotPictures, buttons};
 }
 
-ResultFrame AddResultFrame(kit::Node parent, std::string name, std::string_view title) {
+ResultFrame AddResultFrame(kit::Node parent, std::string name, std::string_view title, Color card) {
     SceneObject& root = kit::Group(parent, std::move(name));
     root.SetActive(false);
     Image& backdrop = kit::Backdrop(root);
     backdrop.SetColor(kBlack);
     SceneObject& center = kit::Group(root, "Center", kit::Center(0, 100, kit::kAreaWidth, 560));
-    kit::Sunburst(center, kit::Center(0, -10, 540, 540));
+    Image& rim = kit::Shape(center, "ui/rounded", kit::Fill(8, -196, 8, 30), kit::kHoney);
+    kit::Shape(rim, "ui/rounded", kit::Fill(5), card);
+    kit::Sunburst(center, kit::Center(0, -10, 520, 520));
     kit::Ribbon(center, title, kit::Top(0, 0, 420, 72));
     return {root, backdrop, center, kit::Group(root, "Buttons", kit::Center(0, -290, kit::kAreaWidth, 200))};
 }

@@ -24,8 +24,8 @@ struct ScreenLook {
 struct ScreenParts {
     /// The 540 wide column.
     SceneObject& area;
-    /// Fills the area's width from 60 to 400 below its top. The stage's origin, where a pedestal's top belongs, shows
-    /// about 290 below the top, and a unit is about 77 wide. The `DeformMerge` stands at `kBeeHeight` above it.
+    /// A little wider than the area, from 60 to 400 below its top. The stage's origin, where a pedestal's top belongs,
+    /// shows about 290 below the top, and a unit is about 77 wide. The `DeformMerge` stands at `kBeeHeight` above it.
     ModelView& view;
     /// The parent for the slot pictures; it covers the area.
     SceneObject& slotPictures;
@@ -45,12 +45,13 @@ struct ResultFrame {
     /// Covers the screen, and is switched off.
     SceneObject& root;
     Image& backdrop;
-    /// 540 by 560, a little above the middle, with a ribbon along its top and a sunburst behind its middle.
+    /// 540 by 560, a little above the middle, with a ribbon along its top and a sunburst behind its middle. Its card
+    /// reaches down behind the buttons, since the refilled screen would show through the backdrop.
     SceneObject& center;
     /// 540 by 200, below `center`.
     SceneObject& buttons;
 };
 
-ResultFrame AddResultFrame(kit::Node parent, std::string name, std::string_view title);
+ResultFrame AddResultFrame(kit::Node parent, std::string name, std::string_view title, Color card);
 
 }  // namespace modify

@@ -11,12 +11,12 @@ struct Reward {
     Offer offer;
     std::string name;
     std::string_view art;
-    /// The text key of its title. Those of its headline and its description add "_GAIN" and "_TEXT".
-    std::string key;
+    /// Text keys. A chest has no headline of its own: its amount comes from its cell.
+    std::string_view title, headline, description;
 };
 
 UIOfferPanel& AddPanel(SceneObject& parent, const Reward& reward) {
-    const kit::PopupParts popup = kit::Popup(parent, reward.name + "Panel", {460, 640}, reward.key);
+    const kit::PopupParts popup = kit::Popup(parent, reward.name + "Panel", {460, 640}, reward.title);
     SceneObject& window = popup.window;
     popup.root.SetActive(false);
     kit::SoundOnOpening(popup.root);
@@ -29,10 +29,8 @@ UIOfferPanel& AddPanel(SceneObject& parent, const Reward& reward) {
 
     kit::Sunburst(window, kit::Top(0, -14, 330, 330));
     kit::FloatingIcon(window, reward.art, kit::Top(0, -60, 300, 240));
-    // A chest's amount comes from its cell.
-    const std::string headline = reward.offer == Offer::Chest ? "" : reward.key + "_GAIN";
-    panel.customText = kit::Title(window, headline, kit::Bottom(0, 284, 400, 48), 34).SetWrap(false);
-    kit::Body(window, reward.key + "_TEXT", kit::Bottom(0, 198, 400, 82));
+    panel.customText = kit::Title(window, reward.headline, kit::Bottom(0, 284, 400, 48), 34).SetWrap(false);
+    kit::Body(window, reward.description, kit::Bottom(0, 198, 400, 82));
 
     panel.AdButton = kit::AdButton(window, reward.name + "Watch", kit::Bottom(0, 104, 320, 82), {}, "SID_GET_FREE");
     panel.acceptAdButton = panel.AdButton;
@@ -46,12 +44,16 @@ UIOfferPanel& AddPanel(SceneObject& parent, const Reward& reward) {
 void BuildRewardPanels(Level& level) {
     SceneObject& root = kit::Group(level.popups, "RewardPanels");
     auto& panels = root.Add<UIRewardPanels>();
-    panels.HoneyX3Panel = AddPanel(root, {Offer::HoneyX3, "TripleHoney", "art/triple_honey", "SID_TRIPLE_HONEY"});
+    panels.HoneyX3Panel = AddPanel(root, {Offer::HoneyX3, "TripleHoney", "art/triple_honey", "SID_TRIPLE_HONEY",
+                                          "SID_TRIPLE_HONEY_GAIN", "SID_TRIPLE_HONEY_TEXT"});
     panels.GoldenFlowerPanel =
-        AddPanel(root, {Offer::Flower, "GoldenFlowers", "art/golden_flower", "SID_GOLDEN_FLOWERS"});
-    panels.SuperBeePanel = AddPanel(root, {Offer::SuperBee, "SuperBee", "art/super_bee", "SID_SUPER_BEE"});
-    panels.ChestPanel = AddPanel(root, {Offer::Chest, "Chest", "art/chest", "SID_CHEST"});
-    panels.CartPanel = AddPanel(root, {Offer::None, "SecondBase", "art/cart", "SID_SECOND_BASE"});
+        AddPanel(root, {Offer::Flower, "GoldenFlowers", "art/golden_flower", "SID_GOLDEN_FLOWERS",
+                        "SID_GOLDEN_FLOWERS_GAIN", "SID_GOLDEN_FLOWERS_TEXT"});
+    panels.SuperBeePanel = AddPanel(root, {Offer::SuperBee, "SuperBee", "art/super_bee", "SID_SUPER_BEE",
+                                           "SID_SUPER_BEE_GAIN", "SID_SUPER_BEE_TEXT"});
+    panels.ChestPanel = AddPanel(root, {Offer::Chest, "Chest", "art/chest", "SID_CHEST", "", "SID_CHEST_TEXT"});
+    panels.CartPanel = AddPanel(root, {Offer::None, "SecondBase", "art/cart", "SID_SECOND_BASE", "SID_SECOND_BASE_GAIN",
+                                       "SID_SECOND_BASE_TEXT"});
 
     level.mode.UI = root.Add<GameUI>();
     level.mode.UI->UIOfferPanels = panels;

@@ -53,11 +53,11 @@ TEST_F(CameraTest, PointsRaysAndTheProjectionAgree) {
     }
 }
 
-TEST_F(CameraTest, PortraitScreensShowOneWidthOfWorldAndWiderOnesMore) {
+TEST_F(CameraTest, TallerAndWiderScreensShowMoreWorldNeverLess) {
     Camera& camera = MakeCamera();
     camera.fieldOfView = 90;
     const std::pair<Vec2, Vec2> topRightCorners[] = {
-        {{540, 960}, {9, 16}}, {{450, 1050}, {9, 21}}, {{720, 960}, {9, 12}}, {{1920, 960}, {24, 12}}};
+        {{540, 960}, {9, 16}}, {{450, 1050}, {9, 21}}, {{720, 960}, {12, 16}}, {{1920, 960}, {32, 16}}};
 
     for (const auto& [screen, corner] : topRightCorners) {
         SetScreen(screen);
