@@ -106,6 +106,9 @@ void Script::Fly(Arguments& arguments) {
 void Script::Autoplay(float seconds) {
     const Subscription watching = finger.Stepped.Subscribe([this] { milestones.Look(); });
     AutoPlayer(finger).Play(seconds);
+    // So that the next command does not depend on what happened to be open.
+    constexpr float kLongestWayOut = 60;
+    AutoPlayer(finger).Play(kLongestWayOut, Pilot::CanSteer);
     finger.Stepped.Unsubscribe(watching);
 }
 

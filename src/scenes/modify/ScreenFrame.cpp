@@ -68,8 +68,7 @@ ScreenParts BuildScreenFrame(BeeModifyScreen& screen, const ScreenLook& look, ki
 
     const kit::Spot row = kit::Top(0, kButtonsHeight - look.sheetDepth, kit::kAreaWidth, kButtonsHeight);
     screen.SelectTwoSuggestPanel = kit::Group(area, "Hint", row);
-    kit::Outlined(screen.SelectTwoSuggestPanel, look.hint, kit::Fill(28, 14, 28, 6), 26)
-        .SetWrap(false)
+    kit::NameTag(screen.SelectTwoSuggestPanel, look.hint, kit::Center(0, 0, 500, 48), 23)
         .GetObject()
         .Add<TextColorShift>();
     SceneObject& buttons = kit::Group(area, "Buttons", row);
@@ -90,7 +89,7 @@ ResultFrame AddResultFrame(kit::Node parent, std::string name, std::string_view 
     kit::Shape(rim, "ui/rounded", kit::Fill(5), card);
     kit::Sunburst(center, kit::Center(0, -10, 520, 520));
     kit::Ribbon(center, title, kit::Top(0, 0, 420, 72));
-    return {root, backdrop, center, kit::Group(root, "Buttons", kit::Center(0, -290, kit::kAreaWidth, 200))};
+    return {root, backdrop, center, kit::Group(center, "Buttons", kit::Bottom(0, -210, kit::kAreaWidth, 200))};
 }
 
 }  // namespace modify

@@ -48,7 +48,7 @@ struct ResultFrame {
     /// 540 by 560, a little above the middle, with a ribbon along its top and a sunburst behind its middle. Its card
     /// reaches down behind the buttons, since the refilled screen would show through the backdrop.
     SceneObject& center;
-    /// 540 by 200, below `center`.
+    /// 540 by 200, below `center` and a child of it, so that they stay on the card while it grows.
     SceneObject& buttons;
 };
 
