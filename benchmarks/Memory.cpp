@@ -6,6 +6,8 @@
 
 #include <fstream>
 
+#include <fmt/format.h>
+
 #include "benchmarks/OwnProcess.h"
 #include "benchmarks/support/StagedGame.h"
 #include "platform/core/Time.h"

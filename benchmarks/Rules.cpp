@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kBots = 50;
+constexpr int kBots = 50, kCrowd = 10 * kBots;
 constexpr int kFramesInAMinute = 3600;
 
 void Step(benchmark::State& state) {
@@ -18,7 +18,7 @@ void Step(benchmark::State& state) {
     Timings timings(state);
     for (auto _ : state) timings.Add(Timings::Of([&] { game.Step(); }));
 }
-BENCHMARK(Step)->Arg(kBots)->Arg(10 * kBots)->Apply(Timed<kFramesInAMinute>);
+BENCHMARK(Step)->Arg(kBots)->Arg(kCrowd)->Apply(Timed<kFramesInAMinute>);
 
 /// Of a minute's steps, each with its draw list.
 void Allocations(benchmark::State& state) {

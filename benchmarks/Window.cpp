@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include "benchmarks/Memory.h"
 #include "benchmarks/OwnProcess.h"

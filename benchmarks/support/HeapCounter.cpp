@@ -16,16 +16,16 @@ void __sanitizer_malloc_hook(const volatile void*, std::size_t) { ++allocations;
 #else
 
 // These take the place of the C library's entry points, and pass the work on to it.
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* block, std::size_t size);
-void* __libc_memalign(std::size_t alignment, std::size_t size);
+void* LibcMalloc(std::size_t size) asm("__libc_malloc");
+void* LibcCalloc(std::size_t count, std::size_t size) asm("__libc_calloc");
+void* LibcRealloc(void* block, std::size_t size) asm("__libc_realloc");
+void* LibcMemalign(std::size_t alignment, std::size_t size) asm("__libc_memalign");
 
-void* malloc(std::size_t size) noexcept { return ++allocations, __libc_malloc(size); }
-void* calloc(std::size_t count, std::size_t size) noexcept { return ++allocations, __libc_calloc(count, size); }
-void* realloc(void* block, std::size_t size) noexcept { return ++allocations, __libc_realloc(block, size); }
+void* malloc(std::size_t size) noexcept { return ++allocations, LibcMalloc(size); }
+void* calloc(std::size_t count, std::size_t size) noexcept { return ++allocations, LibcCalloc(count, size); }
+void* realloc(void* block, std::size_t size) noexcept { return ++allocations, LibcRealloc(block, size); }
 void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept {
-    return ++allocations, __libc_memalign(alignment, size);
+    return ++allocations, LibcMemalign(alignment, size);
 }
 
 #endif

@@ -2,6 +2,9 @@
 
 #include "framework/core/FrameworkConfig.h"
 #include "platform/assets/Config.h"
+#include "platform/scene/Engine.h"
+#include "platform/sdk/LocalAdMediation.h"
+#include "scenes/AdPoster.h"
 #include "scenes/kit/Kit.h"
 #include "services/ads/AdNetworkComp.h"
 #include "services/ads/AdsManager.h"
@@ -50,6 +53,7 @@ void BuildTermsPanel(SceneObject& root) {
 }
 
 void BuildAds(const ServiceConfig& config) {
+    Engine::Get<LocalAdMediation>().SetPoster(Template("AdPoster", BuildAdPoster));
     SceneObject& object = SceneObject::Create("AdsManager");
     object.Add<Brevant::AdNetworkComp>().bShowDebug = config.bShowDebug;
     auto& ads = object.Add<Brevant::AdsManager>();

@@ -159,7 +159,8 @@ void AutoPlayer::PlayOnTheField() {
     const float carried = BeeBase::HoneyFor(Stats().Pollen());
     const float worthTheFlight = income.PerSecond() * DistanceTo(*GameMode::I().BeeBeeBase) * kLoadPerDistance;
     const bool wantsMore = carried < std::max(lacking, worthTheFlight);
-    const Cell* flower = wantsMore ? BestCrop(CellState::Flower, carried > 0 ? kNearby : kUnwanted) : nullptr;
+    const float reach = carried > 0 ? kNearby : std::numeric_limits<float>::max();
+    const Cell* flower = wantsMore ? BestCrop(CellState::Flower, reach) : nullptr;
     if (flower) return Gather(*flower);
     if (carried > 0) Unload();
 }

@@ -37,7 +37,8 @@ Routes::Routes(const Cell& goal) : steps{{&goal, {0, &goal}}} {
 
 float Routes::CostFrom(const Cell& from) const {
     const auto step = steps.find(&from);
-    return step == steps.end() ? kNoWay : step->second.cost;
+    if (step == steps.end()) return kNoWay;
+    return step->second.cost;
 }
 
 const Cell& Routes::NextFrom(const Cell& from) const {

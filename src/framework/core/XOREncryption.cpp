@@ -9,7 +9,7 @@ namespace {
 
 std::string Encode(std::string bytes, std::string_view key) {
     if (key.empty()) throw std::invalid_argument("The scrambling key is empty");
-    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] ^= key[i % key.size()];
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(bytes[i] ^ key[i % key.size()]);
     return bytes;
 }
 

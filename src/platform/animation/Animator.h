@@ -52,7 +52,6 @@ public:
     void SetFloat(std::string_view name, float value) { parameters[IndexOf(name)].value = value; }
     /// Stays set until a transition takes it.
     void SetTrigger(std::string_view name);
-    bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
     float GetFloat(std::string_view name) const;
 
     const std::string& CurrentState() const { return states.at(current).name; }

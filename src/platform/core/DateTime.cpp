@@ -81,8 +81,8 @@ DateTime DateTime::ToLocal() const {
 chrono::year_month_day DateTime::Calendar() const { return kFirstDay + chrono::days(microseconds / kDay); }
 
 int DateTime::Year() const { return static_cast<int>(Calendar().year()); }
-int DateTime::Month() const { return static_cast<unsigned>(Calendar().month()); }
-int DateTime::Day() const { return static_cast<unsigned>(Calendar().day()); }
+int DateTime::Month() const { return static_cast<int>(unsigned{Calendar().month()}); }
+int DateTime::Day() const { return static_cast<int>(unsigned{Calendar().day()}); }
 int DateTime::Hour() const { return static_cast<int>(microseconds % kDay / kHour); }
 int DateTime::Minute() const { return static_cast<int>(microseconds % kHour / kMinute); }
 int DateTime::Second() const { return static_cast<int>(microseconds % kMinute / kSecond); }
@@ -95,7 +95,7 @@ DateTime DateTime::Date() const {
 
 DateTime DateTime::AddSeconds(double seconds) const {
     if (std::isnan(seconds)) return *this;
-    constexpr double kWholeCalendar = kLatest / kSecond + 1;
+    constexpr double kWholeCalendar = static_cast<double>(kLatest + 1) / kSecond;
     double whole = 0;
     const double fraction = std::modf(std::clamp(seconds, -kWholeCalendar, kWholeCalendar), &whole);
     const std::int64_t step = static_cast<std::int64_t>(whole) * kSecond + std::llround(fraction * kSecond);

@@ -27,7 +27,6 @@ public:
     static DateTime FromUnixSeconds(std::int64_t seconds);
 
     bool IsZero() const { return microseconds == 0; }
-    bool IsUtc() const { return utc; }
     /// Takes this as UTC.
     DateTime ToLocal() const;
 

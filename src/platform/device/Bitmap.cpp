@@ -28,7 +28,8 @@ Bitmap Bitmap::Of(const Sprite& sprite, int width, int height) {
 
     // The loader keeps the sprite's shape, so its picture can be a pixel larger or smaller than what was asked for.
     for (int y = 0; y < height; ++y) {
-        const auto* row = static_cast<const char*>(image->pixels) + std::min(y, image->h - 1) * image->pitch;
+        const auto* row =
+            static_cast<const char*>(image->pixels) + std::min<std::ptrdiff_t>(y, image->h - 1) * image->pitch;
         for (int x = 0; x < width; ++x) {
             std::memcpy(&bitmap.At(x, y), row + std::min(x, image->w - 1) * sizeof(Pixel), sizeof(Pixel));
         }
@@ -49,7 +50,7 @@ void Bitmap::Premultiply() {
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
-                                                             width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),
+                                                             width * int{sizeof(Pixel)}, SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
         throw std::runtime_error(fmt::format("Cannot write {}: {}", file.string(), SDL_GetError()));

@@ -53,9 +53,6 @@ std::chrono::seconds UtcOffset() {
 }
 
 void OpenInBrowser(const std::string& address) {
-    if (!address.starts_with("http://") && !address.starts_with("https://")) {
-        return Log::Error(fmt::format("Not a web address: {}", address));
-    }
     const char* arguments[] = {"xdg-open", address.c_str(), nullptr};
     pid_t child = 0;
     if (const int error =

@@ -104,7 +104,7 @@ GLuint MakeGlBuffer() {
     return buffer;
 }
 
-void SetGlAttribute(GLuint location, int count, std::size_t stride, std::size_t offset) {
+void SetGlAttribute(GLuint location, int count, GLsizei stride, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -51,5 +52,11 @@ private:
 GLuint MakeGlTexture(glm::ivec2 size, const void* pixels, GLint wrap);
 GLuint MakeGlBuffer();
 
+/// Replaces what the buffer bound to `target` holds.
+template <class Items>
+void FillGlBuffer(GLenum target, const Items& items, GLenum usage) {
+    glBufferData(target, static_cast<GLsizeiptr>(std::span(items).size_bytes()), items.data(), usage);
+}
+
 /// Points an attribute at `count` floats in each `stride` bytes of the bound array buffer.
-void SetGlAttribute(GLuint location, int count, std::size_t stride, std::size_t offset);
+void SetGlAttribute(GLuint location, int count, GLsizei stride, std::size_t offset);

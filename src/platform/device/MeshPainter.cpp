@@ -52,7 +52,7 @@ void Upload(const Mesh& mesh, const GLuint (&buffers)[2]) {
     for (const Vertex& v : mesh.vertices) vertices.push_back({v.position, {v.normal, v.glow}, v.color, v.uv});
 
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(GpuVertex), vertices.data(), GL_STATIC_DRAW);
+    FillGlBuffer(GL_ARRAY_BUFFER, vertices, GL_STATIC_DRAW);
     SetGlAttribute(0, 3, sizeof(GpuVertex), offsetof(GpuVertex, position));
     SetGlAttribute(1, 4, sizeof(GpuVertex), offsetof(GpuVertex, normalAndGlow));
     SetGlAttribute(2, 4, sizeof(GpuVertex), offsetof(GpuVertex, color));
@@ -60,8 +60,7 @@ void Upload(const Mesh& mesh, const GLuint (&buffers)[2]) {
     for (GLuint i = 0; i < kInstanceAttributes; ++i) glVertexAttribDivisor(kFirstInstanceAttribute + i, 1);
 
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * sizeof(mesh.indices[0]), mesh.indices.data(),
-                 GL_STATIC_DRAW);
+    FillGlBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices, GL_STATIC_DRAW);
 }
 
 }  // namespace
@@ -98,7 +97,7 @@ void MeshPainter::SetView(const SceneView& view) {
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewBuffer);
     glBufferData(GL_UNIFORM_BUFFER, sizeof(block), &block, GL_STREAM_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, view.Instances().size_bytes(), view.Instances().data(), GL_STREAM_DRAW);
+    FillGlBuffer(GL_ARRAY_BUFFER, view.Instances(), GL_STREAM_DRAW);
 }
 
 void MeshPainter::Draw(std::span<const SceneView::Batch> batches) {
@@ -117,8 +116,8 @@ void MeshPainter::Draw(std::span<const SceneView::Batch> batches) {
         for (GLuint i = 0; i < kInstanceAttributes; ++i) {
             SetGlAttribute(kFirstInstanceAttribute + i, 4, kStride, batch.firstInstance * kStride + i * sizeof(Vec4));
         }
-        glDrawElementsInstanced(GL_TRIANGLES, (*batch.mesh)->indices.size(), GL_UNSIGNED_INT, nullptr,
-                                batch.instanceCount);
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>((*batch.mesh)->indices.size()), GL_UNSIGNED_INT,
+                                nullptr, static_cast<GLsizei>(batch.instanceCount));
         ++drawCalls;
         if (softwareRenderer) KeepRasteriserBusy(batch);
     }

@@ -44,7 +44,7 @@ QuadPainter::QuadPainter()
         for (int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(quad * 4 + corner);
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, MakeGlBuffer());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(indices[0]), indices.data(), GL_STATIC_DRAW);
+    FillGlBuffer(GL_ELEMENT_ARRAY_BUFFER, indices, GL_STATIC_DRAW);
     vertices.reserve(kQuadsPerDraw * 4);
 }
 
@@ -138,8 +138,8 @@ void QuadPainter::Draw(GLuint texture) {
         glDepthMask(GL_FALSE);
         glBindVertexArray(vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-        glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
-        glDrawElements(GL_TRIANGLES, vertices.size() / 4 * 6, GL_UNSIGNED_SHORT, nullptr);
+        FillGlBuffer(GL_ARRAY_BUFFER, vertices, GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
         ++drawCalls;
     }
     vertices.clear();

@@ -7,7 +7,7 @@
 /// Pictures of the running engine, drawn without a window or a display, at the size of `Outside::screen`:
 ///
 ///     engine.Step(1.0f / 60);
-///     Screenshot::Save("hive.png");
+///     Screenshot::Save("view.png");
 ///
 /// The first picture opens a GL context, which lasts as long as the engine; that throws when there is no GL.
 /// Not for a program that has a `GameWindow`.

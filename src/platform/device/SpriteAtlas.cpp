@@ -127,7 +127,7 @@ void SpriteAtlas::CopyChangedRows(const GlyphTexture& glyphs) {
     const std::vector<std::uint8_t>& texels = glyphs.texels;
     int firstRow = 0, endRow = glyphs.height;
     if (copiedGlyphs.size() == texels.size()) {
-        const auto same = [&](int row) {
+        const auto same = [&](std::ptrdiff_t row) {
             const auto start = texels.begin() + row * glyphs.width;
             return std::equal(start, start + glyphs.width, copiedGlyphs.begin() + row * glyphs.width);
         };
@@ -137,7 +137,8 @@ void SpriteAtlas::CopyChangedRows(const GlyphTexture& glyphs) {
     copiedGlyphs = texels;
 
     Bitmap rows(glyphs.width, endRow - firstRow);
-    for (std::size_t i = 0; i < rows.pixels.size(); ++i) rows.pixels[i].a = texels[firstRow * glyphs.width + i];
+    const int firstTexel = firstRow * glyphs.width;
+    for (std::size_t i = 0; i < rows.pixels.size(); ++i) rows.pixels[i].a = texels[firstTexel + i];
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, rows.width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     rows.pixels.data());

@@ -28,7 +28,7 @@ struct Model {
     std::vector<ModelPart> parts;
 };
 
-/// The files under assets/models (docs/models.md), named without folder or ending: "bees/player".
+/// The files under assets/models (docs/models.md), named without folder or ending: "props/tree".
 /// Each is built on first use and kept for the life of the program. One that is missing or malformed
 /// is logged with its name and line, and comes back empty.
 namespace Models {

@@ -25,9 +25,9 @@ NavGrid::NavGrid(const NavSurface& surface) : agentRadius(surface.agentRadius) {
     origin = extent.min - kSquareSize;
     const glm::ivec2 tiles(glm::ceil((extent.Size() + 2 * kSquareSize) / kTileSize));
     size = tiles * kSquaresPerTile;
-    ground.resize(size.x * size.y);
+    ground.resize(static_cast<std::size_t>(size.x) * size.y);
     obstacleCounts.resize(ground.size());
-    changedTiles.assign(tiles.x * tiles.y, true);
+    changedTiles.assign(static_cast<std::size_t>(tiles.x) * tiles.y, true);
 
     for (const auto& outline : surface.outlines) Fill(outline);
     Erode();

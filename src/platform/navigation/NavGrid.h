@@ -45,6 +45,6 @@ private:
     Vec2 origin;
     glm::ivec2 size;
     std::vector<std::uint8_t> ground;
-    std::vector<std::int16_t> obstacleCounts;
+    std::vector<int> obstacleCounts;
     std::vector<bool> changedTiles;
 };

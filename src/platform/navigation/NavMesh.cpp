@@ -21,7 +21,7 @@ constexpr float kSmallestRoom = 3;
 constexpr float kOnMesh = 0.01f;
 
 float AreaOf(const dtMeshTile& tile, const dtPoly& polygon) {
-    const auto corner = [&](int i) { return &tile.verts[polygon.verts[i] * 3]; };
+    const auto corner = [&](int i) { return &tile.verts[std::size_t{3} * polygon.verts[i]]; };
     float doubled = 0;
     for (int i = 2; i < polygon.vertCount; ++i) doubled += dtTriArea2D(corner(0), corner(i - 1), corner(i));
     return std::abs(doubled) / 2;

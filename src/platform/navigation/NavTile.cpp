@@ -40,7 +40,7 @@ struct TileSquares {
 
     bool empty = true;
     dtTileCacheLayerHeader header{};
-    std::array<unsigned char, kSide * kSide> heights{}, areas{}, connections{}, regions{};
+    std::array<unsigned char, std::size_t{kSide} * kSide> heights{}, areas{}, connections{}, regions{};
     dtTileCacheLayer layer{&header, 0, heights.data(), areas.data(), connections.data(), regions.data()};
 };
 

@@ -14,7 +14,7 @@ class Sprite;
 /// files and lists what each shader reads.
 ///
 /// "_Color" multiplies the vertex colours. With the shader "lit", a vertex whose uv.x is 1 keeps its own colour: that
-/// is how a world's palette recolours a hexagon's top and leaves its earth sides alone.
+/// is how a palette recolours a tile's top and leaves its sides alone.
 ///
 /// Any material wobbles like jelly for a moment after "_ControlTime" (seconds) was 0, about "_ModelOrigin" and pushed
 /// from "_ImpactOrigin". Copies that differ only in these three and in "_Color" are still drawn in one batch.
@@ -58,12 +58,8 @@ public:
     void SetColor(std::string_view name, Color value) { SetVector(name, {value.r, value.g, value.b, value.a}); }
     /// "_Color".
     Color MainColor() const { return {color.r, color.g, color.b, color.a}; }
-    void SetMainColor(Color value) { SetColor("_Color", value); }
 
-    void SetMainTexture(const Sprite* value) { OwnLook().texture = value; }
-    Vec2 MainTextureOffset() const { return look->textureOffset; }
     void SetMainTextureOffset(Vec2 value) { OwnLook().textureOffset = value; }
-    Vec2 MainTextureScale() const { return look->textureScale; }
     void SetMainTextureScale(Vec2 value) { OwnLook().textureScale = value; }
 
     const Look& GetLook() const { return *look; }

@@ -3,7 +3,6 @@
 #include "platform/core/Time.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/tween/Ease.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
@@ -12,16 +11,12 @@ namespace {
 
 /// Above everything of the app's own.
 constexpr int kSortingOrder = 30000;
-constexpr float kEntranceSeconds = 0.45f;
 
 constexpr Color kInk = Color::Hex(0x4A2C14);
 constexpr Color kCream = Color::Hex(0xFFF6DF);
-constexpr Color kHoney = Color::Hex(0xFFB81F);
+constexpr Color kAmber = Color::Hex(0xFFB81F);
 constexpr Color kAdBlue = Color::Hex(0x2478D4);
 
-const Vec2 kJarPlace{0, 10};
-const Vec2 kBeePlaces[] = {{-165, 235}, {180, -150}};
-const Vec2 kSparklePlaces[] = {{150, 230}, {-205, 40}, {210, 90}, {-150, -200}, {30, 295}};
 const Vec2 kBarSize{340, 22};
 
 RectTransform& AddImage(SceneObject& parent, std::string_view sprite, Color tint = kWhite) {
@@ -34,11 +29,9 @@ RectTransform& AddImage(SceneObject& parent, std::string_view sprite, Vec2 place
     return AddImage(parent, sprite, tint).Place(Anchor::kCenter, place, size);
 }
 
-void Roll(RectTransform& rect, float degrees) { rect.GetTransform().SetLocalRotation(Euler({0, 0, degrees})); }
-
 }  // namespace
 
-AdCard& AdCard::Show(std::function<void(bool)> onEnd) {
+AdCard& AdCard::Show(const Template& poster, std::function<void(bool)> onEnd) {
     SceneObject& root = SceneObject::Create("Advertisement");
     root.KeepAcrossScenes();
     Canvas::AddScreen(root, kSortingOrder);
@@ -46,7 +39,7 @@ AdCard& AdCard::Show(std::function<void(bool)> onEnd) {
 
     AdCard& card = root.Add<AdCard>();
     card.onEnd = std::move(onEnd);
-    card.BuildPoster(root);
+    if (poster) poster.Instantiate(&root);
     SceneObject& safeArea = RectTransform::Create(root, "SafeArea").Stretch().GetObject();
     safeArea.Add<SafeAreaFitter>();
     card.BuildControls(safeArea);
@@ -56,18 +49,9 @@ AdCard& AdCard::Show(std::function<void(bool)> onEnd) {
     return card;
 }
 
-void AdCard::BuildPoster(SceneObject& parent) {
-    rays = AddImage(parent, "ui/rays", kJarPlace, Vec2(760), kWhite.WithAlpha(0.3f));
-    AddImage(parent, "ui/glow", kJarPlace, Vec2(560), Color::Hex(0xFFF1B8, 0.8f));
-    jar = AddImage(parent, "ad/jar", kJarPlace, {320, 380});
-    for (Vec2 place : kSparklePlaces) sparkles.emplace_back(AddImage(parent, "ui/sparkle", place, Vec2(48), kCream));
-    for (Vec2 place : kBeePlaces) bees.emplace_back(AddImage(parent, "art/player_bee", place, Vec2(132)));
-    bees.back()->GetTransform().SetLocalScale({-0.8f, 0.8f, 1});
-}
-
 void AdCard::BuildControls(SceneObject& parent) {
     SceneObject& dial = AddImage(parent, "ui/circle", kInk).Place(Anchor::kTopLeft, {20, -20}, Vec2(72)).GetObject();
-    ring = AddImage(dial, "ui/ring", kHoney).Stretch(Insets::All(5)).GetObject().Get<Image>();
+    ring = AddImage(dial, "ui/ring", kAmber).Stretch(Insets::All(5)).GetObject().Get<Image>();
     ring->SetFillMethod(FillMethod::Radial);
     countdown = RectTransform::Create(dial, "AdCountdown").Stretch().GetObject().Add<Label>("", 30, kCream);
 
@@ -96,18 +80,7 @@ void AdCard::Animate() {
     ring->SetFillAmount(1 - done);
     countdown->SetText(std::to_string(static_cast<int>(std::ceil(kSeconds - elapsed))));
     progress->SetSize({Lerp(kBarSize.y, kBarSize.x, done), kBarSize.y});
-    Roll(*gift, 9 * done * std::sin(11 * elapsed));
-
-    Roll(*rays, -12 * elapsed);
-    Roll(*jar, 3 * std::sin(2.2f * elapsed));
-    jar->GetTransform().SetLocalScale(0.6f + 0.4f * Eased(Ease::OutBack, Clamp01(elapsed / kEntranceSeconds)));
-    for (std::size_t i = 0; i < bees.size(); ++i) {
-        const float phase = 2.4f * elapsed + 2.0f * i;
-        bees[i]->SetAnchoredPosition(kBeePlaces[i] + Vec2(16 * std::cos(phase), 10 * std::sin(2 * phase)));
-    }
-    for (std::size_t i = 0; i < sparkles.size(); ++i) {
-        sparkles[i]->GetTransform().SetLocalScale(0.7f + 0.35f * std::sin(4 * elapsed + 1.7f * i));
-    }
+    gift->GetTransform().SetLocalRotation(Euler({0, 0, 9 * done * std::sin(11 * elapsed)}));
 }
 
 void AdCard::End(bool watched) {

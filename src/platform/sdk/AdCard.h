@@ -1,15 +1,15 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Template.h"
 
 class Image;
 class Label;
 class RectTransform;
 
-/// The local provider's advertisement: a wordless poster over the whole screen, with a countdown and a close button.
+/// The local provider's advertisement: the app's own poster over the whole screen, with a countdown and a close button.
 /// The game stands still behind it. It goes when the countdown ends or the button is pressed.
 class AdCard final : public Component {
 public:
@@ -17,10 +17,9 @@ public:
     static constexpr float kSeconds = 5;
 
     /// `onEnd` is called once, and learns whether the countdown ran to its end.
-    static AdCard& Show(std::function<void(bool watched)> onEnd);
+    static AdCard& Show(const Template& poster, std::function<void(bool watched)> onEnd);
 
 private:
-    void BuildPoster(SceneObject& parent);
     void BuildControls(SceneObject& parent);
 
     void OnUpdate() override;
@@ -30,8 +29,7 @@ private:
     std::function<void(bool)> onEnd;
     float elapsed = 0;
 
-    Ref<RectTransform> rays, jar, gift, progress;
-    std::vector<Ref<RectTransform>> bees, sparkles;
+    Ref<RectTransform> gift, progress;
     Ref<Image> ring;
     Ref<Label> countdown;
 };

@@ -10,7 +10,7 @@
 /// of its one predecessor, "<name>.old.jsonl". What cannot be written is lost, with a warning the first time.
 class EventJournal {
 public:
-    static constexpr std::uintmax_t kMostBytes = 256 * 1024;
+    static constexpr std::uintmax_t kMostBytes = std::uintmax_t{256} * 1024;
 
     explicit EventJournal(std::string_view name);
 

@@ -55,7 +55,7 @@ void LocalAdMediation::Show(AdFormat format, const std::string& adUnit) {
         On(format).Displayed.Raise(ad);
         On(format).RevenuePaid.Raise(ad);
     });
-    card = AdCard::Show([=, this](bool watched) {
+    card = AdCard::Show(poster, [=, this](bool watched) {
         // Two answers, so that a listener that throws over the reward cannot swallow the hiding.
         if (watched && format == AdFormat::Rewarded) Later([=, this] { On(format).RewardReceived.Raise(ad); });
         Later([=, this] { On(format).Hidden.Raise(ad); });

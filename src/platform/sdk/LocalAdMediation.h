@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/scene/Template.h"
 #include "platform/sdk/AdMediation.h"
 #include "platform/sdk/LocalProvider.h"
 
@@ -47,6 +48,9 @@ public:
     void MoveBanner(const std::string& adUnit, BannerPosition position) override;
     void SetBannerShown(const std::string& adUnit, bool shown) override;
 
+    /// What every card shows behind its countdown.
+    void SetPoster(Template value) { poster = std::move(value); }
+
     const Setup& GetSetup() const { return setup; }
 
     void SetRegion(ConsentRegion value) { region = value; }
@@ -72,6 +76,7 @@ private:
 
     Setup setup;
     std::array<Unit, kAdFormats.size()> units;
+    Template poster;
     Ref<AdCard> card;
     ConsentRegion region = ConsentRegion::Other;
     double revenue = 0;

@@ -1,7 +1,7 @@
 #include "platform/ui/DistanceField.h"
 
 DistanceField::DistanceField(glm::ivec2 size, float spread)
-    : size(size), spread(spread), texels(size.x * size.y, {spread * spread, 0}) {}
+    : size(size), spread(spread), texels(static_cast<std::size_t>(size.x) * size.y, {spread * spread, 0}) {}
 
 void DistanceField::AddEdge(Vec2 from, Vec2 to) {
     if (from == to) return;
@@ -11,7 +11,7 @@ void DistanceField::AddEdge(Vec2 from, Vec2 to) {
     const glm::ivec2 last = glm::min(glm::ivec2(glm::max(from, to) + spread), size - 1);
 
     for (int y = first.y; y <= last.y; ++y) {
-        Texel* row = &texels[y * size.x];
+        Texel* row = &texels[static_cast<std::size_t>(y) * size.x];
         const float centerY = y + 0.5f;
         for (int x = first.x; x <= last.x; ++x) {
             const Vec2 offset = Vec2(x + 0.5f, centerY) - from;

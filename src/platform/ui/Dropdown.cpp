@@ -54,7 +54,7 @@ void Dropdown::OpenList() {
 
     // Under the button, or as far up as the screen's lower edge demands.
     const RectTransform& own = RectTransform::Of(GetObject());
-    const Vec2 size = own.Size() * Vec2(1, std::min<int>(options.size(), kMostEntriesInView));
+    const Vec2 size = own.Size() * Vec2(1, std::min<std::size_t>(options.size(), kMostEntriesInView));
     const Vec2 corner = own.ScreenRect().min / canvas.ScaleFactor();
     RectTransform& view = RectTransform::Create(root, "Entries");
     view.Place(Anchor::kBottomLeft, {corner.x, std::max(corner.y - size.y, 0.0f)}, size);

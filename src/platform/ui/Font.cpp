@@ -114,7 +114,7 @@ void Font::Draw(Glyph& glyph) {
     FT_Outline_Decompose(&outline, &strokes, &pen);
 
     const glm::ivec2 place = Reserve(size);
-    texture.texels.resize(texture.width * texture.height);
+    texture.texels.resize(static_cast<std::size_t>(texture.width) * texture.height);
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) texture.texels[(place.y + y) * texture.width + place.x + x] = field.At(x, y);
     }

@@ -68,11 +68,6 @@ Image& Image::SetKeepAspect(bool value) {
     return *this;
 }
 
-Image& Image::SetNativeSize() {
-    if (sprite) GetRect().SetSize(sprite->Size());
-    return *this;
-}
-
 Image& Image::SetFillMethod(FillMethod value) {
     fillMethod = value;
     return *this;

@@ -22,8 +22,6 @@ public:
 
     /// Shows the sprite in its own proportions, as large as fits, in the middle of the rect.
     Image& SetKeepAspect(bool value = true);
-    /// Gives the rect the sprite's own size.
-    Image& SetNativeSize();
 
     Image& SetFillMethod(FillMethod value);
     /// The part that is shown, from 0 to 1.

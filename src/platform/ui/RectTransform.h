@@ -42,7 +42,6 @@ public:
     /// As wide as the parent less `margin` on each side; `anchorY` is 0 for its bottom and 1 for its top.
     RectTransform& StretchX(float anchorY, float y, float height, float margin = 0);
 
-    Vec2 AnchorMin() const { return anchorMin; }
     Vec2 AnchorMax() const { return anchorMax; }
     /// These three keep the anchored position and the size delta, so the rect may move.
     RectTransform& SetAnchors(Vec2 min, Vec2 max);
@@ -64,8 +63,6 @@ public:
     Vec2 OffsetMin() const { return AnchoredPosition() - sizeDelta * pivot; }
     Vec2 OffsetMax() const { return OffsetMin() + sizeDelta; }
     RectTransform& SetOffsets(Vec2 min, Vec2 max);
-    RectTransform& SetOffsetMin(Vec2 value) { return SetOffsets(value, OffsetMax()); }
-    RectTransform& SetOffsetMax(Vec2 value) { return SetOffsets(OffsetMin(), value); }
 
     /// In the object's own space, whose origin is the pivot.
     Rect LocalRect() const { return {-size * pivot, size - size * pivot}; }

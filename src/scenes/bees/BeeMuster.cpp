@@ -27,7 +27,8 @@ Vec3 PlaceOf(int index) {
     constexpr int kStoreys = 3;
     index %= kInARow * kRowCount * kStoreys;
     const int seat = index % kInARow, row = index / kInARow % kRowCount, storey = index / kInARow / kRowCount;
-    const float out = (static_cast<float>(seat / 2) + (row + storey) % 2 * 0.5f + 0.6f) * kSpacing;
+    const int pair = seat / 2;
+    const float out = (static_cast<float>(pair) + (row + storey) % 2 * 0.5f + 0.6f) * kSpacing;
     return {seat % 2 == 0 ? out : -out, kStorey * static_cast<float>(storey), kRows[row]};
 }
 

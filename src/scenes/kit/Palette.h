@@ -15,7 +15,6 @@ inline constexpr Color kCream = Color::Hex(0xFFF6DF);
 inline constexpr Color kHoney = Color::Hex(0xFFB81F);
 inline constexpr Color kBuy = Color::Hex(0x3E9B35);
 inline constexpr Color kAdvertisement = Color::Hex(0x2478D4);
-inline constexpr Color kWarning = Color::Hex(0xE2483D);
 
 /// By `RarityIndex`.
 inline constexpr std::array<Color, kRarityCount> kRarityColors = {

@@ -116,7 +116,7 @@ EventParameters EventAnalyticsComp::GetAdAttributes(const AdInfo& info) {
 std::string EventAnalyticsComp::GetLatencyRange(std::int64_t milliseconds) {
     int lower = 0;
     for (const int upper : kLatencyBounds) {
-        if (milliseconds < upper * 1000) return lower ? fmt::format("{}-{}", lower, upper) : fmt::format("<{}", upper);
+        if (milliseconds / 1000 < upper) return lower ? fmt::format("{}-{}", lower, upper) : fmt::format("<{}", upper);
         lower = upper;
     }
     return fmt::format(">{}", lower);

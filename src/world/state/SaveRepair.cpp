@@ -21,7 +21,7 @@ constexpr int kNoLimit = std::numeric_limits<int>::max();
 /// Every board starts with these rows, and they never change: the way in, and the flowers that pay for the rest.
 constexpr CellState kEntranceRows[] = {CellState::Opened, CellState::Flower};
 
-using Rows = std::vector<std::vector<CellInfo>>;
+using CellRows = std::vector<std::vector<CellInfo>>;
 
 Board::Place PlaceOf(const CellInfo& cell) { return {cell.CellRow, cell.CellPos}; }
 
@@ -31,7 +31,7 @@ bool HoldsEndEgg(const CellInfo& cell) {
     return cell.CurrentCellState == CellState::EndEgg || cell.CurrentCellState == CellState::EndEggOpened;
 }
 
-CellInfo* CellAt(Rows& rows, Board::Place place) {
+CellInfo* CellAt(CellRows& rows, Board::Place place) {
     if (place.row < 0 || place.row >= std::ssize(rows)) return nullptr;
     const auto found = std::ranges::find(rows[place.row], place.position, &CellInfo::CellPos);
     return found == rows[place.row].end() ? nullptr : &*found;
@@ -158,7 +158,7 @@ void Repair::MendField() {
 
 /// Keeps the first record of each place of the board. False when a place has none.
 bool Repair::SortCellsIntoRows() {
-    Rows rows(shape.size());
+    CellRows rows(shape.size());
     for (const std::vector<CellInfo>& row : stats.CurrentCellsInfoList) {
         for (const CellInfo& cell : row) {
             if (IsOnBoard(cell) && !CellAt(rows, PlaceOf(cell))) rows[cell.CellRow].push_back(cell);
@@ -191,7 +191,7 @@ void Repair::MendCell(CellInfo& cell) {
 
 /// A world whose far tip has been opened without giving an end egg could never be left, so it is opened once more.
 void Repair::MendEndEgg() {
-    Rows& rows = stats.CurrentCellsInfoList;
+    CellRows& rows = stats.CurrentCellsInfoList;
     CellInfo& tip = rows[Board::kLastRow].front();
     const auto anyEndEgg = [](const std::vector<CellInfo>& row) { return std::ranges::any_of(row, HoldsEndEgg); };
     if (IsOpen(tip) && std::ranges::none_of(rows, anyEndEgg)) {
@@ -201,7 +201,7 @@ void Repair::MendEndEgg() {
 
 /// Only opening a cell discovers its neighbours, so one that was left out would stay out of reach for good.
 void Repair::MendFrontier() {
-    Rows& rows = stats.CurrentCellsInfoList;
+    CellRows& rows = stats.CurrentCellsInfoList;
     const auto isOpenPlace = [&rows](Board::Place place) {
         const CellInfo* cell = CellAt(rows, place);
         return cell && IsOpen(*cell);

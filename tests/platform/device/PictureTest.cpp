@@ -100,7 +100,7 @@ TEST_F(PictureTest, APaletteRecoloursAHexagonsTopAndNotItsSides) {
     camera.GetTransform().SetPosition({0, 5, -9});
     camera.GetTransform().LookAt(Vec3(0));
     MeshRenderer& hexagon = SceneObject::Create("Hexagon").Add<MeshRenderer>(Models::LoadMesh("hex/meadow"));
-    hexagon.OwnMaterial().SetMainColor(Color::Hex(0x0000FF));
+    hexagon.OwnMaterial().SetColor("_Color", Color::Hex(0x0000FF));
 
     // A mirrored mesh winds the other way, and must not turn inside out.
     for (float mirror : {1, -1}) {

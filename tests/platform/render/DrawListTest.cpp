@@ -55,11 +55,11 @@ TEST_F(DrawListTest, LeavesOutWhatCannotBeSeen) {
 }
 
 TEST_F(DrawListTest, BatchesByMeshAndLookAndOrdersByDepth) {
-    const auto glass = Material::Load("see_through");
+    const auto glass = Material::Load("wing");
     Put({0, 0, 5}, Material::Load("water"));
     for (float z : {30, 10, 20}) Put({0, 0, z});
     for (float z : {11, 31}) Put({0, 0, z}, glass);
-    Put({0, 0, 40}).OwnMaterial().SetMainColor(kRed);
+    Put({0, 0, 40}).OwnMaterial().SetColor("_Color", kRed);
     Put({0, 0, 8}).OwnMaterial().SetFloat("_Glow", 1);
     Put({0, 0, 50}).tint.a = 0.5f;
 

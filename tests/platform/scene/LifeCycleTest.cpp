@@ -1,5 +1,6 @@
 #include "platform/scene/Probe.h"
 #include "platform/scene/Template.h"
+#include "platform/tween/Tween.h"
 #include "support/EngineTest.h"
 
 using testing::ElementsAre;
@@ -14,6 +15,28 @@ protected:
     std::string Take() { return std::exchange(journal, ""); }
 
     std::string journal;
+};
+
+using Action = std::function<void()>;
+
+Routine NextFrameThen(Action action) {
+    co_await NextFrame();
+    action();
+}
+
+/// The ways in which the engine calls back. Each has `action` called once, within the next few frames.
+const std::pair<const char*, void (*)(Probe&, const Action&)> kCallbacks[] = {
+    {"delayed call", [](Probe& probe, const Action& action) { probe.CallAfter(0, action); }},
+    {"routine", [](Probe& probe, const Action& action) { probe.Run(NextFrameThen(action)); }},
+    {"tween",
+     [](Probe& probe, const Action& action) {
+         Tweens::Scale(probe.GetTransform(), Vec3(2), 0.01f).OnComplete(probe, action);
+     }},
+    {"destruction",
+     [](Probe& probe, const Action& action) {
+         probe.onDestroy = action;
+         probe.GetObject().Destroy();
+     }},
 };
 
 TEST_F(LifeCycleTest, CallsComeInOrderAndOnlyWhileActive) {
@@ -93,6 +116,37 @@ TEST_F(LifeCycleTest, WhatACallThrowsIsLoggedAndTheFrameGoesOn) {
     Step();
     EXPECT_THAT(journal, testing::HasSubstr("a.update b.update a.late b.late"));
     EXPECT_THAT(TakeErrors(), ElementsAre("boom"));
+}
+
+TEST_F(LifeCycleTest, ACallbackThatThrowsDoesNotCostTheNextOneItsTurn) {
+    for (const auto& [name, arrange] : kCallbacks) {
+        SCOPED_TRACE(name);
+        int calls = 0;
+        arrange(Spawn("a"), [] { throw std::runtime_error("boom"); });
+        arrange(Spawn("b"), [&] { ++calls; });
+        Step(3);
+        EXPECT_EQ(calls, 1);
+        EXPECT_THAT(TakeErrors(), ElementsAre("boom"));
+    }
+}
+
+TEST_F(LifeCycleTest, ASceneAskedForInACallbackLoadsOnceAndEndsWhatWasPending) {
+    int loads = 0;
+    engine->AddScene([&] { ++loads; });
+    for (const auto& [name, arrange] : kCallbacks) {
+        SCOPED_TRACE(name);
+        loads = 0;
+        Ref<Probe> bystander = Spawn("bystander");
+        bystander->CallAfter(0.2f, [] { ADD_FAILURE() << "it outlived its scene"; });
+        arrange(Spawn("asker"), [&] {
+            engine->LoadScene(0);
+            engine->LoadScene(0);
+            EXPECT_TRUE(bystander) << "the old scene stands until the frame's end";
+        });
+        Pass(0.5f);
+        EXPECT_EQ(loads, 1);
+        EXPECT_FALSE(bystander);
+    }
 }
 
 TEST_F(LifeCycleTest, BehindAnOverlayTheGameStandsStill) {

@@ -16,7 +16,7 @@ TEST_F(LayoutTest, RectsAreRightWhileATemplateIsBuiltAndAfterAChangeOfParent) {
             EXPECT_EQ(Edges(close), "445 855 505 915");
         }).Instantiate(&root);
 
-    RectTransform::Of(panel).SetOffsetMax({-30, -140});
+    RectTransform::Of(panel).SetOffsets({10, 20}, {-30, -140});
     EXPECT_EQ(Edges(panel.Child(0)), "445 755 505 815");
     SceneObject& close = panel.Child(0);
     close.SetParent(&root, Keep::WorldPlacement);
