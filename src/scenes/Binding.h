@@ -8,6 +8,12 @@ class Binding final : public Component {
 public:
     Event<> Created, Started, Enabled, Disabled;
 
+    /// Has `follower`, which stands elsewhere in the tree, come and go with this object.
+    void ShowAlong(SceneObject& follower) {
+        Enabled.Subscribe(follower, [&follower] { follower.SetActive(true); });
+        Disabled.Subscribe(follower, [&follower] { follower.SetActive(false); });
+    }
+
 private:
     void OnCreate() override { Created.Raise(); }
     void OnStart() override { Started.Raise(); }

@@ -10,7 +10,7 @@
 class MeshRenderer;
 struct WorldLook;
 
-// Small helpers for whatever stands in the world.
+// The pieces from which whatever stands in the world is built.
 
 /// An empty child at that local position.
 SceneObject& AddChildAt(SceneObject& parent, std::string name, Vec3 position);

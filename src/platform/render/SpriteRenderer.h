@@ -14,9 +14,6 @@ public:
     /// In the object's own units.
     Vec2 size{1};
     Color color = kWhite;
-    bool additive = false;
-    /// Turns to the camera whatever the object's rotation: a halo.
-    bool facesCamera = false;
 
     void Draw(SceneView& view) const override;
 };

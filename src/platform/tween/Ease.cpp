@@ -9,11 +9,8 @@ float Eased(Ease ease, float t) {
     if (t >= 1) return 1;
     switch (ease) {
         case Ease::Linear: break;
-        case Ease::InQuad: return glm::quadraticEaseIn(t);
         case Ease::OutQuad: return glm::quadraticEaseOut(t);
-        case Ease::InOutQuad: return glm::quadraticEaseInOut(t);
         case Ease::OutSine: return glm::sineEaseOut(t);
-        case Ease::InOutSine: return glm::sineEaseInOut(t);
         case Ease::OutCirc: return glm::circularEaseOut(t);
         case Ease::InBack: return glm::backEaseIn(t);
         case Ease::OutBack: return glm::backEaseOut(t);

@@ -1,6 +1,6 @@
 #pragma once
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutSine, InOutSine, OutCirc, InBack, OutBack, OutBounce };
+enum class Ease { Linear, OutQuad, OutSine, OutCirc, InBack, OutBack, OutBounce };
 
 /// What a tween uses unless it is given another.
 inline constexpr Ease kDefaultEase = Ease::OutQuad;

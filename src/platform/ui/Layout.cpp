@@ -75,7 +75,6 @@ Vec2 LineLayout::BlockSize() const {
         block[axis] += std::exchange(gap, Spacing) + child.Size()[axis];
         block[across] = std::max(block[across], child.Size()[across]);
     });
-    if (StretchAcross) block[across] = (RectTransform::Of(GetObject()).Size() - Padding.Total())[across];
     return block;
 }
 
@@ -85,8 +84,7 @@ void LineLayout::Apply() {
     const float breadth = BlockSize()[across];
     Vec2 pen;
     ForEachLaidOut(GetObject(), [&](RectTransform& child) {
-        Vec2 size = child.Size();
-        if (StretchAcross) size[across] = breadth;
+        const Vec2 size = child.Size();
         pen[across] = (breadth - size[across]) * Lead(Alignment)[across];
         PutAt(child, corner + pen * kReadingDirection, size);
         pen[axis] += size[axis] + Spacing;

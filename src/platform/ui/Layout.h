@@ -53,8 +53,6 @@ private:
 class LineLayout : public Layout {
 public:
     float Spacing;
-    /// Makes the children of a column as wide as it is, and those of a row as high.
-    bool StretchAcross = false;
 
 protected:
     LineLayout(int axis, float spacing) : Spacing(spacing), axis(axis) {}

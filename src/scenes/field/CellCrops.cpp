@@ -94,9 +94,7 @@ void AddCrystal(Cell& cell) {
     SceneObject& cluster = AddMesh(cell.GetObject(), "crystal/cluster").GetObject();
     cluster.SetActive(false);
     AddPop(cluster);
-    auto& shown = cluster.Add<Binding>();
-    shown.Enabled.Subscribe(bed, [&bed] { bed.SetActive(true); });
-    shown.Disabled.Subscribe(bed, [&bed] { bed.SetActive(false); });
+    cluster.Add<Binding>().ShowAlong(bed);
 
     cell.CrystalGO = cluster;
     cell.crystalParticleSystem = AddPickBurst(bed, "ui/sparkle", Color::Hex(0x9FE8FF));

@@ -120,9 +120,7 @@ Tutorial& BuildFirstPlay(const Level& level) {
 
     SceneObject& pointer = AddPointer(root, {});
     pointer.Add<TargetFollower>(arrow);
-    auto& arrowLife = arrow.GetObject().Add<Binding>();
-    arrowLife.Enabled.Subscribe(pointer, [&pointer] { pointer.SetActive(true); });
-    arrowLife.Disabled.Subscribe(pointer, [&pointer] { pointer.SetActive(false); });
+    arrow.GetObject().Add<Binding>().ShowAlong(pointer);
     return tutorial;
 }
 

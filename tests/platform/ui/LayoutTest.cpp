@@ -67,12 +67,12 @@ TEST_F(LayoutTest, AFittedGridFollowsItsChildren) {
 
 TEST_F(LayoutTest, NestedRowsAndColumnsSettleInTheFrameInWhichATextChanges) {
     SceneObject& column = RectTransform::Create(root, "Column").Place(Anchor::kTopLeft, {}, {200, 0}).GetObject();
-    column.Add<ColumnLayout>(10).StretchAcross = true;
+    column.Add<ColumnLayout>(10);
     column.Add<ContentSizeFitter>();
-    SceneObject& text = column.AddChild("Text");
+    SceneObject& text = Box(column, "Text", {}, {200, 0});
     auto& label = text.Add<Label>("One", 20);
     text.Add<ContentSizeFitter>();
-    SceneObject& row = Box(column, "Row", {}, {0, 40});
+    SceneObject& row = Box(column, "Row", {}, {200, 40});
     row.Add<RowLayout>(20);
     Box(row, "Left", {}, {30, 20});
     Box(row, "Off", {}, {500, 20}).SetActive(false);
