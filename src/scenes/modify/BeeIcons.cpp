@@ -22,24 +22,6 @@ struct RaritySprites final : System {
         std::make_shared<CraftIconsColorsSO>(LoadConfig<CraftIconsColorsSO>("config/rarity_icons.json"));
 };
 
-/// On a title, whose blue reads only against black. The ground goes when the title fades, on a bee that is blocked.
-class DarkGround final : public Component {
-public:
-    explicit DarkGround(Image& ground) : ground(ground) {}
-
-private:
-    void OnCreate() override { title = GetObject().Require<Label>(); }
-    void OnLateUpdate() override {
-        constexpr float kBolder = 0.03f;
-        const bool full = title->Alpha() == 1;
-        ground->SetEnabled(full);
-        title->SetOutline(title->GetColor(), full ? kBolder : 0);
-    }
-
-    Ref<Image> ground;
-    Ref<Label> title;
-};
-
 /// A frame with room for the picture, which is switched on when it has loaded.
 UIBeeIcon& AddFramedPicture(kit::Node parent, const kit::Spot& frame, const kit::Spot& picture) {
     auto& view = parent->Add<UIBeeIcon>();
@@ -53,9 +35,9 @@ void AddFace(BeeCraftIcon& icon, SceneObject& parent) {
     icon.craftIconsColorsSO = Engine::Get<RaritySprites>().table;
     icon.BeeIcon = AddFramedPicture(parent, kit::Sized(kFrameSize.x, kFrameSize.y), kit::Center(0, 16, 108, 108));
     icon.textPanelImage = kit::Shape(parent, "ui/pill", kit::Center(0, -44, 132, 30));
-    Image& ground = kit::Shape(icon.textPanelImage, "ui/pill", kit::Fill(2), Color::Hex(0x140B1E));
     icon.beeTitle = kit::Amount(icon.textPanelImage, "", kit::Fill(6, 0, 6, 0), 18);
-    icon.beeTitle->GetObject().Add<DarkGround>(ground);
+    // The title's blue is too light for its grey panel without a dark edge.
+    icon.beeTitle->SetOutline(Color::Hex(0x06214D), 0.06f);
 }
 
 void BuildGridIcon(SceneObject& root) {
