@@ -57,14 +57,19 @@ const OwnProcess kWorldChanges("WorldChanges", [](const OwnProcess::Launch&) {
 });
 
 const OwnProcess kAnHoursPlay("AnHoursPlay", [](const OwnProcess::Launch&) {
-    constexpr int kMinutesBetweenNotes = 20;
+    // Each kind of world loads its models once, so the hour that counts begins when they have all been seen.
+    constexpr int kSecondRoundBegins = 7;
+    constexpr float kHour = 3600;
     StagedGame game(0);
     DrawNowAndThen(game);
     OwnProcess::Figures figures;
-    for (int minute = kMinutesBetweenNotes; minute <= 60; minute += kMinutesBetweenNotes) {
-        AutoPlayer(game.finger).Play(kMinutesBetweenNotes * 60);
-        Note(figures, fmt::format("{}min", minute));
-    }
+    AutoPlayer(game.finger).Play(3 * kHour, [] {
+        return SingletoneMain::Exist() && SingletoneMain::Stats().World() >= kSecondRoundBegins;
+    });
+    game.WaitForLevel();
+    Note(figures, "before");
+    AutoPlayer(game.finger).Play(kHour);
+    Note(figures, "after");
     figures["worlds"] = SingletoneMain::Stats().World();
     return figures;
 });

@@ -64,9 +64,9 @@ void PrintTargets(const Table& table) {
     table.Row("peak memory over 20 world changes", table["MemoryOverWorldChanges peak_MB"], 200, " MB");
     table.Row("heap growth from the 10th world change to the 20th",
               table["MemoryOverWorldChanges heap_20_MB"] - table["MemoryOverWorldChanges heap_10_MB"], kLevel, " MB");
-    table.Row("peak memory over an hour's play", table["MemoryOverAnHour peak_MB"], 200, " MB");
-    table.Row("heap growth from its 40th minute to its 60th",
-              table["MemoryOverAnHour heap_60min_MB"] - table["MemoryOverAnHour heap_40min_MB"], kLevel, " MB");
+    table.Row("peak memory over six worlds and a further hour's play", table["MemoryOverAnHour peak_MB"], 200, " MB");
+    table.Row("heap growth in that hour",
+              table["MemoryOverAnHour heap_after_MB"] - table["MemoryOverAnHour heap_before_MB"], kLevel, " MB");
     table.Row("use of one core while minimised", table["Window minimised_cpu_percent"], 1, " %");
 }
 
