@@ -110,8 +110,8 @@ TEST_F(InterruptionsTest, NoScreenOpensUnderTheWindowsOfAMerge) {
 }
 
 TEST_F(InterruptionsTest, PanelsThatOpenOverEachOtherCanAllBeAnswered) {
-    for (const auto& [opener, closer] :
-         {std::pair("Shop", "ShopClose"), std::pair("Settings", "SettingsClose"), std::pair("ChestOffer", "ChestDecline")}) {
+    for (const auto& [opener, closer] : {std::pair("Shop", "ShopClose"), std::pair("Settings", "SettingsClose"),
+                                         std::pair("ChestOffer", "ChestDecline")}) {
         SCOPED_TRACE(opener);
         // The enchant tour is under way throughout.
         BootWithBees({Epic}, 0, TutorialStatus::Activated);
