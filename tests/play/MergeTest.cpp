@@ -175,6 +175,19 @@ TEST_F(MergeTest, CrystalsBuyOneMergeAndOneUpgradeHoweverFastTheTaps) {
     EXPECT_TRUE(Pilot::CanSteer());
 }
 
+TEST_F(MergeTest, ABurstIsGoneFiveSecondsLaterThoughTheScreenKeepsTheGameFrozen) {
+    BootWithBees(Rarities(3, Common), 2000);
+    FlyIn();
+    Pick({0, 1, 2});
+    finger.Tap("MergeForCrystals");
+    ASSERT_TRUE(finger.WaitUntil([] { return SceneObject::Find("MergeBurst") != nullptr; }, 3));
+    finger.Wait(4.8f);
+    EXPECT_NE(SceneObject::Find("MergeBurst"), nullptr);
+    finger.Wait(0.4f);
+    EXPECT_EQ(SceneObject::Find("MergeBurst"), nullptr);
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
 TEST_F(MergeTest, OnlyAnAdvertisementWatchedToItsEndMergesOrUpgrades) {
     BootWithBees({Mythical, Mythical, Mythical}, 0);
     FlyIn();

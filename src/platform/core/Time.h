@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+/// Which of the two clocks below a wait or a delay runs on.
+enum class Clock { Game, Real };
+
 /// The clocks of the frame loop, in seconds. Game time runs at the time scale; real time ignores it.
 class Time {
 public:

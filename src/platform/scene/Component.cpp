@@ -28,8 +28,8 @@ RoutineHandle Component::Run(Routine routine) {
     return Engine::Current().GetScheduler().Start(*this, std::move(routine));
 }
 
-void Component::CallAfter(float seconds, std::function<void()> action) {
-    Engine::Current().GetScheduler().CallAfter(*this, seconds, std::move(action));
+void Component::CallAfter(float seconds, std::function<void()> action, Clock clock) {
+    Engine::Current().GetScheduler().CallAfter(*this, seconds, std::move(action), clock);
 }
 
 void Component::Remove() { Engine::Current().GetLifeCycle().RemoveLater(*this); }

@@ -5,6 +5,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "platform/core/Time.h"
 
 class Collider;
 class RunningRoutine;
@@ -42,8 +43,8 @@ public:
     RoutineHandle Run(Routine routine);
     void StopAllRoutines() { ++routineEpoch; }
 
-    /// Calls `action` after that much game time, even on an inactive object, unless this component is gone by then.
-    void CallAfter(float seconds, std::function<void()> action);
+    /// Calls `action` after that much time, even on an inactive object, unless this component is gone by then.
+    void CallAfter(float seconds, std::function<void()> action, Clock clock = Clock::Game);
     void CancelDelayedCalls() { ++delayedCallEpoch; }
 
     /// Removes this component alone from its object, at the end of the frame.

@@ -120,8 +120,9 @@ void SceneObject::Attach(Component& component, const void* exactType) {
 
 void SceneObject::Destroy() { Life().DestroyLater(*this); }
 
-void SceneObject::DestroyAfter(float gameSeconds) {
-    transform.CallAfter(gameSeconds, [this] { Destroy(); });
+void SceneObject::DestroyAfter(float seconds, Clock clock) {
+    transform.CallAfter(
+        seconds, [this] { Destroy(); }, clock);
 }
 
 void SceneObject::DestroyNow() { Life().DestroyNow(*this); }

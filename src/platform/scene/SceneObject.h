@@ -125,7 +125,7 @@ public:
 
     /// At the end of the frame, with everything below it. Asking twice is harmless.
     void Destroy();
-    void DestroyAfter(float gameSeconds);
+    void DestroyAfter(float seconds, Clock clock = Clock::Game);
     void DestroyNow();
     void DestroyChildren();
 

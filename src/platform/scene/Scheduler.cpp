@@ -12,6 +12,8 @@ constexpr double kTolerance = 1e-5;
 
 bool CanStep(const Component& owner) { return !Engine::Current().IsHeld(owner.GetObject()); }
 
+double NowOn(Clock clock) { return clock == Clock::Real ? Time::RealNow() : Time::Now(); }
+
 }  // namespace
 
 RunningRoutine::RunningRoutine(Component& owner, Routine routine)
@@ -26,8 +28,8 @@ RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
     return RoutineHandle(running);
 }
 
-void Scheduler::CallAfter(Component& owner, float seconds, std::function<void()> action) {
-    delayedCalls.push_back({owner, owner.delayedCallEpoch, Time::Now() + seconds, std::move(action)});
+void Scheduler::CallAfter(Component& owner, float seconds, std::function<void()> action, Clock clock) {
+    delayedCalls.push_back({owner, owner.delayedCallEpoch, clock, NowOn(clock) + seconds, std::move(action)});
 }
 
 void Scheduler::RunDelayedCalls() {
@@ -36,7 +38,7 @@ void Scheduler::RunDelayedCalls() {
     };
     for (std::size_t i = 0, count = delayedCalls.size(); i < count; ++i) {
         DelayedCall& call = delayedCalls[i];
-        if (call.due > Time::Now() + kTolerance || !stands(call) || !CanStep(*call.owner)) continue;
+        if (call.due > NowOn(call.clock) + kTolerance || !stands(call) || !CanStep(*call.owner)) continue;
         call.owner = nullptr;
         const auto action = std::move(call.action);  // The call may add others and so move the list.
         Log::Guarded(action);

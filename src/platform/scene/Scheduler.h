@@ -31,7 +31,7 @@ private:
 class Scheduler {
 public:
     RoutineHandle Start(Component& owner, Routine routine);
-    void CallAfter(Component& owner, float seconds, std::function<void()> action);
+    void CallAfter(Component& owner, float seconds, std::function<void()> action, Clock clock);
 
     void RunDelayedCalls();
     void RunRoutines();
@@ -43,6 +43,7 @@ private:
     struct DelayedCall {
         Ref<Component> owner;
         std::uint32_t epoch;
+        Clock clock;
         double due;
         std::function<void()> action;
     };

@@ -11,7 +11,7 @@ namespace {
 constexpr float kSwirlSeconds = 1 / 1.2f;
 constexpr float kLeapSeconds = 1;
 constexpr float kBurstScale = 1.5f;
-/// Game seconds: a burst on a frozen screen stays, spent and asleep, until the game runs again.
+/// Real seconds, since the screen keeps the game frozen.
 constexpr float kBurstLifetime = 5;
 
 }  // namespace
@@ -45,7 +45,7 @@ void DeformMerge::PlayParticleMerge(BeeRareType type) {
     if (pair == MergeParticleSystem.end()) return;
     SceneObject& burst = pair->particle.Instantiate(&center->GetObject());
     burst.GetTransform().SetLocalScale(burst.GetTransform().LocalScale() * kBurstScale);
-    burst.DestroyAfter(kBurstLifetime);
+    burst.DestroyAfter(kBurstLifetime, Clock::Real);
 }
 
 void DeformMerge::OnDestroy() {

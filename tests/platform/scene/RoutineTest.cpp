@@ -81,18 +81,21 @@ TEST_F(RoutineTest, OneMayRestartItself) {
     EXPECT_EQ(steps, 4);
 }
 
-TEST_F(RoutineTest, EachWaitKeepsToItsClock) {
+TEST_F(RoutineTest, EachWaitAndDelayKeepsToItsClock) {
     Time::SetScale(0);
     owner.Run(After(Seconds(1)));
     owner.Run(After(RealSeconds(1)));
     owner.Run(After(EndOfFrame()));
+    owner.CallAfter(1, [&] { steps += 10; });
+    owner.CallAfter(
+        1, [&] { steps += 100; }, Clock::Real);
     Step(59);
     EXPECT_EQ(steps, 1);
     Step();
-    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(steps, 102);
     Time::SetScale(2);
     Step(30);
-    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(steps, 113);
 }
 
 TEST_F(RoutineTest, AwaitsInnerRoutinesAndEndsWithTheirError) {
