@@ -64,11 +64,9 @@ Label& AddAmountLine(SceneObject& lines, float y, Color color, std::string_view 
     return line;
 }
 
-/// Springs up clear of the bee and keeps climbing, so that the next amount finds the place free, and is gone before it
-/// has hidden a price for long.
-void Leap(float seconds, Animator::PartPose& pose) {
-    static const Curve kSize = {{0, 0.4f}, {0.18f, 1.2f}, {0.35f, 1}, {0.85f, 0.95f}, {1.05f, 0}};
-    pose.offset.y = 16 * (1 - std::exp(-12 * seconds)) + 72 * seconds;
+/// Pops up to a little over its size as it fades in, then stays whole and readable until it fades out.
+void Pop(float seconds, Animator::PartPose& pose) {
+    static const Curve kSize = {{0, 0.4f}, {0.18f, 1.2f}, {0.35f, 1}};
     pose.scale = Vec3(kSize.Evaluate(seconds));
 }
 
@@ -111,7 +109,7 @@ Template FloatingAmountTemplate() {
                 amounts.canvasGroup = root.Require<CanvasGroup>();
                 amounts.canvasGroup->SetAlpha(0);
                 SceneObject& lines = kit::Group(root, "Lines");
-                AddLoop(lines, Leap);
+                AddLoop(lines, Pop);
                 amounts.honeyText = AddAmountLine(lines, 46, Color::Hex(0xFFD84A), kit::kHoneyIcon);
                 amounts.pollenText = AddAmountLine(lines, 14, Color::Hex(0xFFE0F0), kit::kPollenIcon);
                 amounts.simpleValueText = AddAmountLine(lines, 14, Color::Hex(0xBDF0FF), "");

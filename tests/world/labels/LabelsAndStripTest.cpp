@@ -30,6 +30,22 @@ TEST_F(LabelsAndStrip, AFloatingAmountShowsSignedWholeNumbersForTwoGameSeconds) 
     EXPECT_FALSE(label);
 }
 
+TEST_F(LabelsAndStrip, AFloatingAmountStaysWholeWhereItRisesUntilItFadesOut) {
+    BootWith();
+    GameMode::I().BillBoardMoneyManager->SpawnBillBoard(Vec3(0), 12, 0, 0);
+    const Ref<BillBoardMoneyAdd> label = SceneObject::FindComponent<BillBoardMoneyAdd>();
+    const Transform& lines = label->GetObject().FindChild("Lines")->GetTransform();
+    const Vec3 home = lines.LocalPosition();
+    Pass(0.5f);
+    for (const float age : {0.5f, 1.5f}) {
+        EXPECT_GT(label->canvasGroup->Alpha(), 0.9f) << age;
+        EXPECT_EQ(lines.LocalScale(), Vec3(1)) << age;
+        EXPECT_EQ(lines.LocalPosition(), home) << age;
+        EXPECT_NEAR(label->GetTransform().Position().y, 2 + 0.5f * age, 0.02f) << age;
+        Pass(1);
+    }
+}
+
 TEST_F(LabelsAndStrip, AWorldLabelFadesWithDistanceOnlyInTheThirdPersonView) {
     BootWith();
     SceneObject& sign = SceneObject::Create("Sign");
