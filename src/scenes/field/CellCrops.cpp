@@ -83,8 +83,6 @@ void AddFlower(Cell& cell) {
     cell.FlowerStand = stand;
     cell.Flower = flower;
     cell.flowerParticleSystem = color.leafParticles;
-    cell.MinFlowerScale = 1.3f;
-    cell.MaxFlowerScale = 1.75f;
 }
 
 void AddCrystal(Cell& cell) {
@@ -98,8 +96,6 @@ void AddCrystal(Cell& cell) {
 
     cell.CrystalGO = cluster;
     cell.crystalParticleSystem = AddPickBurst(bed, "ui/sparkle", Color::Hex(0x9FE8FF));
-    cell.MinCrystalScale = 1.3f;
-    cell.MaxCrystalScale = 1.7f;
 }
 
 Template PropTemplate() {

@@ -35,6 +35,27 @@ TEST_F(CellFlowerTest, GivesFullPortionsUntilEmptyAndRefillsAfterTheLastPick) {
     }
 }
 
+TEST_F(CellFlowerTest, AFullCropGrowsFromHalfToTwiceItsModelsSizeWithItsLevel) {
+    struct Case {
+        CellState state;
+        bool golden;
+        float scale;
+    };
+    constexpr float kFirstLevel = 0.5f + 1.5f / 21;
+    for (const Case& c : {Case{CellState::Flower, false, kFirstLevel},
+                          {CellState::Flower, true, 2},
+                          {CellState::Crystal, false, kFirstLevel}}) {
+        // With no bee near to pick it.
+        BootWith([](GameplayStats& stats) { stats.BeesData = {}; });
+        PutPlayerAt(CellAt(10, 6).GetTransform().Position());
+        Cell::SpawnGolden = c.golden;
+        Cell& cell = MakeCell(0, 6, c.state);
+        Pass(1);
+        const SceneObject& model = c.state == CellState::Flower ? *cell.Flower : *cell.CrystalGO;
+        EXPECT_FLOAT_EQ(model.GetTransform().LocalScale().x, c.scale) << static_cast<int>(c.state) << c.golden;
+    }
+}
+
 TEST_F(CellFlowerTest, AFlowerWithNothingInItsTableHasNoSizeRatherThanNaN) {
     BootWith();
     Cell& cell = CellAt(1, 5);
