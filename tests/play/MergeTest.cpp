@@ -5,6 +5,7 @@
 #include "platform/ui/ScreenQuery.h"
 #include "play/PlayTest.h"
 #include "playtest/AutoPlayer.h"
+#include "progression/screens/SingletoneScreenMessage.h"
 #include "progression/tutorials/MergeTutorial.h"
 
 namespace {
@@ -43,6 +44,17 @@ protected:
     void TapFast(std::string_view button) {
         finger.Tap(button);
         for (int tap = 0; tap < 5 && Finger::CanTap(button); ++tap) finger.Tap(button);
+    }
+
+    /// Three Rare bees are picked on the merge screen, and the advertisement that was ready is closed early. No other
+    /// loads.
+    void PickThreeAfterTheLastAdvertisement(float crystals) {
+        BootWithBees({Rare, Rare, Rare}, crystals);
+        FlyIn();
+        Pick({0, 1, 2});
+        finger.Tap("MergeForAd");
+        Engine::Get<LocalAdMediation>().FailNextLoads(AdFormat::Rewarded, 10);
+        CloseAdEarly();
     }
 
     void AwaitButton(std::string_view button) {
@@ -208,12 +220,7 @@ TEST_F(MergeTest, OnlyAnAdvertisementWatchedToItsEndMergesOrUpgrades) {
 }
 
 TEST_F(MergeTest, AMissingAdvertisementIsReportedOverTheScreenAndItsWindow) {
-    BootWithBees({Rare, Rare, Rare}, 6000);
-    FlyIn();
-    Pick({0, 1, 2});
-    finger.Tap("MergeForAd");
-    Engine::Get<LocalAdMediation>().FailNextLoads(AdFormat::Rewarded, 10);
-    CloseAdEarly();
+    PickThreeAfterTheLastAdvertisement(6000);
     TapAndWait("MergeForAd");
     EXPECT_TRUE(Shows("not ready"));
     EXPECT_TRUE(finger.WaitUntil([] { return !Shows("not ready"); }, 10));
@@ -224,6 +231,27 @@ TEST_F(MergeTest, AMissingAdvertisementIsReportedOverTheScreenAndItsWindow) {
     TapAndWait("UpgradeForAd");
     EXPECT_TRUE(Shows("not ready"));
     EXPECT_TRUE(Finger::CanTap("UpgradeDecline"));
+}
+
+TEST_F(MergeTest, AMissingAdvertisementIsReportedOverTheScreenThoughTheFieldReportedItAMomentAgo) {
+    PickThreeAfterTheLastAdvertisement(0);
+    TapAndWait("MergeClose");
+    pilot.FlyTo(CellAt(0, 6));
+
+    // As an offer's icon does.
+    SingletoneScreenMessage::I().ShowMessage_AdNotReady();
+    finger.Wait(0.4f);
+    EXPECT_TRUE(Shows("not ready"));
+    FlyIn(0.3f);
+    Pick({0, 1, 2});
+    EXPECT_FALSE(Shows("not ready"));
+    finger.Tap("MergeForAd");
+    finger.Wait(0.3f);
+    EXPECT_TRUE(Shows("not ready"));
+    EXPECT_TRUE(finger.WaitUntil([] { return !Shows("not ready"); }, 3));
+    TapAndWait("MergeClose");
+    finger.Wait(3);
+    EXPECT_TRUE(Pilot::CanSteer());
 }
 
 TEST_F(MergeTest, AScreenClosedAtOnceOrInMidMergeLeavesTheGameRunning) {

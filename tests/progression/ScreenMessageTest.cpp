@@ -94,4 +94,27 @@ TEST_F(ScreenMessage, TheLayerComesBackFromAScreenHoweverTheMessageEnds) {
     }
 }
 
+TEST_F(ScreenMessage, AScreensNotReadyMessageTakesThePlaceOfOneThatTheFrozenGameHolds) {
+    SceneObject& screen = AddRect("Screen");
+    messages.ShowMessage_AdNotReady();
+    messages.ShowMessage("a");
+    Pass(1);
+    Time::SetScale(0);
+    Step();
+    messages.ShowMessage_AdNotReadyOver(screen);
+    Step();
+    EXPECT_EQ(layer.Parent(), &screen);
+    EXPECT_EQ(layer.ChildCount(), 2);
+    Step(59);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(&canvas->Child(0), &layer);
+    EXPECT_EQ(layer.ChildCount(), 1);
+
+    // The one that it replaced does not come back to end the next one early.
+    Time::SetScale(1);
+    messages.ShowMessage_AdNotReady();
+    Pass(2.5f);
+    EXPECT_EQ(layer.ChildCount(), 1);
+}
+
 }  // namespace

@@ -35,22 +35,34 @@ void SingletoneScreenMessage::ShowMessage(std::string_view message, Color color,
     if (sound != SoundsEnum::empty) SoundManager::I().PlayAtCamera(sound);
 
     SceneObject& object = MessagePrefab.Instantiate(&GetObject());
-    const std::string& text = currentMessages.emplace_back(Message{std::string(message), object}).text;
+    std::string text(message);
     if (Label* label = object.GetInChildren<Label>()) {
         label->SetText(text).SetColor(color);
         if (doNotWrapping) label->SetWrap(false);
     }
 
+    const bool onGameClock = Time::Scale() != 0;
+    currentMessages.push_back({text, object, {}, onGameClock});
     RectTransform& rect = RectTransform::Of(object);
-    Run(Time::Scale() == 0 ? ShowWhenTimescale0AndDissapear(rect, text, customTimeToLive)
-                           : ShowAndDissapear(rect, text, customTimeToLive));
+    const RoutineHandle life =
+        Run(onGameClock ? ShowAndDissapear(rect, std::move(text), customTimeToLive)
+                        : ShowWhenTimescale0AndDissapear(rect, std::move(text), customTimeToLive));
+    // A life of 0 has already ended it.
+    const auto shown = std::ranges::find(currentMessages, &object, [](const Message& m) { return m.object.Get(); });
+    if (shown != currentMessages.end()) shown->life = life;
 }
 
 void SingletoneScreenMessage::ShowMessage(std::string_view message, bool doNotWrapping) {
     ShowMessage(message, kWhite, doNotWrapping);
 }
 
-void SingletoneScreenMessage::ShowMessage_AdNotReady() { ShowMessage(AdNotReadyText()); }
+void SingletoneScreenMessage::ShowMessage_AdNotReady() {
+    // One that the field showed just before the game froze stands still under the panel that froze it, for as long as
+    // the panel is open; the panel's own takes its place.
+    const auto stalled = std::ranges::find(currentMessages, AdNotReadyText(), &Message::text);
+    if (Time::Scale() == 0 && stalled != currentMessages.end() && stalled->onGameClock) Forget(stalled);
+    ShowMessage(AdNotReadyText());
+}
 
 void SingletoneScreenMessage::ShowMessage_AdNotReadyOver(SceneObject& screen) {
     if (screen.ActiveInHierarchy()) {
@@ -104,9 +116,14 @@ Routine SingletoneScreenMessage::ShowWhenTimescale0AndDissapear(Ref<RectTransfor
 void SingletoneScreenMessage::End(std::string_view messageText) {
     const auto message = std::ranges::find(currentMessages, messageText, &Message::text);
     if (message == currentMessages.end()) return;
+    Forget(message);
+    if (messageText == AdNotReadyText()) ReturnHome();
+}
+
+void SingletoneScreenMessage::Forget(std::vector<Message>::iterator message) {
+    message->life.Stop();
     if (message->object) message->object->Destroy();
     currentMessages.erase(message);
-    if (messageText == AdNotReadyText()) ReturnHome();
 }
 
 void SingletoneScreenMessage::ReturnHome() {

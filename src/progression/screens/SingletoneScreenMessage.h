@@ -46,6 +46,9 @@ private:
     struct Message {
         std::string text;
         Ref<SceneObject> object;
+        RoutineHandle life;
+        /// It stands still while the game is frozen.
+        bool onGameClock;
     };
     /// Where the layer stood before a screen took it in.
     struct Home {
@@ -60,6 +63,7 @@ private:
     Routine ShowAndDissapear(Ref<RectTransform> message, std::string messageText, float customTimeToLive);
     Routine ShowWhenTimescale0AndDissapear(Ref<RectTransform> message, std::string messageText, float customTimeToLive);
     void End(std::string_view messageText);
+    void Forget(std::vector<Message>::iterator message);
     void ReturnHome();
 
     std::vector<Message> currentMessages;
