@@ -25,11 +25,11 @@ void BuildStateManagers() {
     SceneObject::Create("SingletoneSave").Add<SingletoneSave>();
 
     auto& balance = SceneObject::Create("SingletoneBalanceSheet").Add<SingletoneBalanceSheet>();
-    balance.cellHealthCSV = Assets::Read("balance/cell_health.csv");
-    balance.eggHealthCSV = Assets::Read("balance/egg_health.csv");
-    balance.ListOfChansesCSV = Assets::Read("balance/egg_chances.csv");
-    balance.flowerCSV = Assets::Read("balance/flowers.csv");
-    balance.updatesCSV = Assets::Read("balance/upgrades.csv");
+    balance.SetCellHealthCSV(Assets::Read("balance/cell_health.csv"));
+    balance.SetEggHealthCSV(Assets::Read("balance/egg_health.csv"));
+    balance.SetListOfChansesCSV(Assets::Read("balance/egg_chances.csv"));
+    balance.SetFlowerCSV(Assets::Read("balance/flowers.csv"));
+    balance.SetUpdatesCSV(Assets::Read("balance/upgrades.csv"));
 
     auto& rules = SceneObject::Create("SingleToneBeeModify").Add<SingleToneBeeModify>();
     rules.enchantLevelsSo = LoadConfig<BeeEnchantLevelsSO>("config/enchant_levels.json");

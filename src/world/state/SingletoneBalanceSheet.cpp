@@ -1,7 +1,8 @@
 #include "world/state/SingletoneBalanceSheet.h"
 
 #include <array>
-#include <charconv>
+
+#include "platform/core/NumberText.h"
 
 #include "world/state/SingletoneMain.h"
 
@@ -97,9 +98,7 @@ float SingletoneBalanceSheet::Lookup(const Table& rows, int row, int column) {
 }
 
 float SingletoneBalanceSheet::ParseFloatValue(std::string_view value) {
-    float number = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (error == std::errc() && end == value.data() + value.size() && std::isfinite(number)) return number;
+    if (const std::optional<float> number = NumberText::ParseFloat(value)) return *number;
     Log::Info("ITS " + std::string(value));
     return 0;
 }

@@ -43,17 +43,26 @@ public:
     }
     static constexpr float kFixedEggPrice = 300;
 
-    // The tables' texts.
-    std::string cellHealthCSV, eggHealthCSV, ListOfChansesCSV, flowerCSV, updatesCSV;
+    // The tables' texts. A table is split into rows when it is first read after its text was set.
+    void SetCellHealthCSV(std::string text) { Replace(cellHealthCSV, cellHealthRows, std::move(text)); }
+    void SetEggHealthCSV(std::string text) { Replace(eggHealthCSV, eggHealthRows, std::move(text)); }
+    void SetListOfChansesCSV(std::string text) { Replace(ListOfChansesCSV, ListOfChansesRows, std::move(text)); }
+    void SetFlowerCSV(std::string text) { Replace(flowerCSV, flowerRows, std::move(text)); }
+    void SetUpdatesCSV(std::string text) { Replace(updatesCSV, updatesRows, std::move(text)); }
 
 private:
-    /// Views into a table's text, split on first use.
+    /// Views into a table's text.
     using Table = std::vector<std::vector<std::string_view>>;
 
+    static void Replace(std::string& text, Table& rows, std::string value) {
+        rows.clear();
+        text = std::move(value);
+    }
     static const Table& Split(const std::string& text, Table& rows);
     static float Lookup(const Table& rows, int row, int column);
     static float ParseFloatValue(std::string_view value);
     float GetDataFromUpdateCSV(int UpdateCoeffIdx, int Lvl);
 
+    std::string cellHealthCSV, eggHealthCSV, ListOfChansesCSV, flowerCSV, updatesCSV;
     Table cellHealthRows, eggHealthRows, ListOfChansesRows, flowerRows, updatesRows;
 };

@@ -18,7 +18,7 @@ protected:
 
     /// From Common to Enchanted. The table must not have been read yet.
     static void SetChances(std::array<int, 8> chances) {
-        Balance().ListOfChansesCSV = std::string(28, '\n') + fmt::format("{}\n0", fmt::join(chances, "\n"));
+        Balance().SetListOfChansesCSV(std::string(28, '\n') + fmt::format("{}\n0", fmt::join(chances, "\n")));
     }
 
     static std::map<EggRare, int> Roll(int times) {

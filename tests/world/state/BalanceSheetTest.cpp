@@ -23,7 +23,11 @@ protected:
 };
 
 TEST_F(BalanceSheetTest, EachGetterReadsItsRowAndTheWorldsColumn) {
-    sheet.cellHealthCSV = sheet.eggHealthCSV = sheet.flowerCSV = sheet.ListOfChansesCSV = TellingTable(250, 6);
+    const std::string table = TellingTable(250, 6);
+    sheet.SetCellHealthCSV(table);
+    sheet.SetEggHealthCSV(table);
+    sheet.SetFlowerCSV(table);
+    sheet.SetListOfChansesCSV(table);
     EXPECT_EQ(sheet.GetSurptizeReward(4, 2), 15402) << "without a game state, the given world counts";
 
     SingletoneMain::Stats().SetWorld(3);
@@ -43,8 +47,8 @@ TEST_F(BalanceSheetTest, EachGetterReadsItsRowAndTheWorldsColumn) {
 }
 
 TEST_F(BalanceSheetTest, BeyondATableItsLastRowAndColumnServe) {
-    sheet.flowerCSV = TellingTable(10, 4, "\r\n");
-    sheet.updatesCSV = TellingTable(18, 4, "\r\n");
+    sheet.SetFlowerCSV(TellingTable(10, 4, "\r\n"));
+    sheet.SetUpdatesCSV(TellingTable(18, 4, "\r\n"));
     SingletoneMain::Stats().SetWorld(2'000'000'000);
     EXPECT_EQ(sheet.GetFlowerLevel(21), 903);
     EXPECT_EQ(sheet.GetPriceUpdateForWorkerSpeed(2), 1502);
@@ -53,10 +57,22 @@ TEST_F(BalanceSheetTest, BeyondATableItsLastRowAndColumnServe) {
     EXPECT_EQ(TimesLogged("ITS "), 0);
 }
 
-TEST_F(BalanceSheetTest, ACellThatIsNoNumberIsLoggedAndAnswersZero) {
-    sheet.flowerCSV = "Level,12 petals";
-    EXPECT_EQ(sheet.GetFlowerLevel(1), 0);
+TEST_F(BalanceSheetTest, ACellIsAFiniteNumberWithAPointOrItIsLoggedAndAnswersZero) {
+    const std::pair<std::string_view, float> cases[] = {{"+5", 5},  {" -2.5 ", -2.5f}, {"1e3", 1000}, {"12 petals", 0},
+                                                        {"1,5", 1}, {"+-5", 0},        {"1e39", 0},   {"", 0}};
+    for (const auto& [cell, value] : cases) {
+        sheet.SetFlowerCSV(fmt::format("Level,{}", cell));
+        EXPECT_EQ(sheet.GetFlowerLevel(-5), value) << cell;
+    }
     EXPECT_EQ(TimesLogged("ITS 12 petals"), 1);
+    EXPECT_EQ(TimesLogged("ITS "), 4);
+}
+
+TEST_F(BalanceSheetTest, ATableIsReadAnewOnceItsTextIsSetAgain) {
+    sheet.SetFlowerCSV(TellingTable(30, 4));
+    EXPECT_EQ(sheet.GetFlowerLevel(20), 2501);
+    sheet.SetFlowerCSV("Level,7");
+    EXPECT_EQ(sheet.GetFlowerLevel(20), 7);
 }
 
 }  // namespace
