@@ -87,6 +87,18 @@ TEST_F(Ads, ADestroyedInstigatorGetsNoCallbackButTheShowingIsReported) {
     EXPECT_THAT(TakeErrors(), ElementsAre("[Corvalin] Ads Instigator was destroyed or nulled"));
 }
 
+TEST_F(Ads, AShowingThatFailsIsTriedAgainThoughItsRequesterHasGone) {
+    Start();
+    Sdk().FailNextDisplay(AdFormat::Rewarded, AdErrorCode::AdDisplayFailed, Spare::Loaded);
+    AdsManager::ShowRewarded(asker, {*asker, [this](bool earned) { outcomes.push_back(earned); }}, "open_egg");
+    asker->DestroyNow();
+    WatchToTheEnd();
+    EXPECT_THAT(outcomes, IsEmpty());
+    EXPECT_THAT(stages, ElementsAre("offered open_egg available", "started open_egg available",
+                                    "failed open_egg available", "offered open_egg waited", "ended open_egg watched"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("[Corvalin] Ads Instigator was destroyed or nulled"));
+}
+
 TEST_F(Ads, ACallbackMayAskForTheNextAdvertisement) {
     ads->CustomSettings.bUseInters = true;
     Start();

@@ -22,7 +22,10 @@ public:
         }
     }
 
+    /// Whether calling it does something: its owner still lives.
     explicit operator bool() const { return static_cast<bool>(owner); }
+    /// Whether it was given something to call, even if its owner has gone since.
+    bool IsSet() const { return static_cast<bool>(function); }
     bool OwnedBy(const Object& object) const { return owner.Get() == &object; }
 
     void operator()(Args... args) const {

@@ -117,7 +117,8 @@ void AdsManager::AdNetwork_OnError(const AdRecord& ad, const AdError& error, EAd
 }
 
 void AdsManager::ProccessRewardError(bool retry) {
-    if (!(retry && CallbackPending && TryAgain(EAdType::REWARDED))) AdNetwork->CancelRewardedAd();
+    // Whether the requester still lives is asked when the showing ends.
+    if (!(retry && CallbackPending.IsSet() && TryAgain(EAdType::REWARDED))) AdNetwork->CancelRewardedAd();
 }
 
 void AdsManager::ProccessInterError(bool retry) {
