@@ -95,14 +95,24 @@ void AgentMover::SetIdle(bool value) {
 
 void AgentMover::SteerByJoystick() {
     const Vec2 input = joystick->Direction();
-    const Vec3 tilt{input.x, 0, input.y};
-    const Vec3 turned = (isThirdPersonCamera ? thirdPersonCamera : topDownCamera)->Rotation() * tilt;
+    const Vec3 turned = SteeringDirection(input);
     if (glm::length(turned) > kSmallestTurningTilt && Time::Delta() > 0) {
         GetTransform().SetRotation(LookRotation({turned.x, 0, turned.z}));
     }
     // The bot loop's opening wait switches the agent off, and the player may be back before that wait is over.
     agent->SetEnabled(true);
-    agent->SetDestination(GetTransform().Position() + (isThirdPersonCamera ? turned : tilt));
+    agent->SetDestination(SteeringDestination(input));
+}
+
+Vec3 AgentMover::SteeringDirection(Vec2 direction) const {
+    return (isThirdPersonCamera ? thirdPersonCamera : topDownCamera)->Rotation() * Vec3{direction.x, 0, direction.y};
+}
+
+Vec3 AgentMover::SteeringDestination(Vec2 direction) const {
+    const Vec3 here = GetTransform().Position();
+    if (!isThirdPersonCamera) return {here.x + direction.x, 0, here.z + direction.y};
+    const Vec3 turned = SteeringDirection(direction);
+    return {here.x + turned.x, turned.y, here.z + turned.z};
 }
 
 void AgentMover::Animate() {

@@ -26,6 +26,9 @@ public:
     /// The bee has stayed in one place for a while.
     bool Idle() const { return idle; }
     BotBehavior CurrentBehavior() const { return currentBehavior; }
+    /// Where a tilt of the joystick sends the player's bee. Its height is not the bee's: the turned tilt's in the
+    /// third-person view, the ground's from above.
+    Vec3 SteeringDestination(Vec2 direction) const;
 
     Ref<NavAgent> agent;
     /// Handed over by the bee's `BeeVisual`.
@@ -54,6 +57,8 @@ private:
     void IdleStateCheck();
     void SetIdle(bool value);
     void SteerByJoystick();
+    /// The tilt in the world, turned by the rig of the camera mode.
+    Vec3 SteeringDirection(Vec2 direction) const;
     void Animate();
 
     void RunBotLoop();

@@ -86,6 +86,19 @@ TEST_F(SteeringTest, TheThirdPersonRigTurnsTheStickAndSwingsBehindTheBee) {
     EXPECT_NEAR(rig.Up().y, 1, 1e-4f);
 }
 
+TEST_F(SteeringTest, TheStickSetsTheDestinationsHeightAndTheBeeDoesNot) {
+    Mover().GetTransform().SetPosition({1, 0.8f, 2});
+    EXPECT_EQ(Mover().SteeringDestination({0.5f, -1}), Vec3(1.5f, 0, 1));
+
+    GameMode::I().ThirdPerson();
+    Mover().GetTransform().SetPosition({1, 0.8f, 2});
+    Mover().thirdPersonCamera->SetRotation(Euler({30, 90, 0}));
+    const Vec3 destination = Mover().SteeringDestination({0, 1});
+    EXPECT_NEAR(destination.x, 1 + std::cos(glm::radians(30.0f)), 1e-5f);
+    EXPECT_NEAR(destination.y, -0.5f, 1e-5f);
+    EXPECT_NEAR(destination.z, 2, 1e-5f);
+}
+
 TEST_F(SteeringTest, ABeeLeftAloneSnoresUntilItIsFlownAway) {
     Pass(5.1f);
     EXPECT_TRUE(Mover().Idle() && Mover().StopedMoving->IsPlaying());
