@@ -12,11 +12,7 @@ constexpr float kAtRest = 101;
 
 }  // namespace
 
-void JellyBumpReceiver::OnStart() {
-    modelRenderer = GetObject().Require<MeshRenderer>();
-    // A flower also wobbles as it first comes up.
-    Bump();
-}
+void JellyBumpReceiver::OnStart() { modelRenderer = GetObject().Require<MeshRenderer>(); }
 
 void JellyBumpReceiver::Bump() {
     if (!modelRenderer) return;

@@ -56,6 +56,19 @@ TEST_F(CellFlowerTest, AFullCropGrowsFromHalfToTwiceItsModelsSizeWithItsLevel) {
     }
 }
 
+TEST_F(CellFlowerTest, AFlowerWobblesWhenItIsPickedAndNotBefore) {
+    BootWith([](GameplayStats& stats) { stats.BeesData = {}; });
+    PutPlayerAt(CellAt(10, 6).GetTransform().Position());
+    Cell& cell = MakeCell(1, 5, CellState::Flower);
+    const MeshRenderer& bloom = *cell.FlowerStand->Require<PickFlowerColor>().renderer;
+    const auto bumpedFrom = [&] { return Vec3(bloom.SharedMaterial()->GetVector("_ImpactOrigin")); };
+    Pass(1);
+    EXPECT_EQ(bumpedFrom(), Vec3(0));
+    Touch(cell, kFrame);
+    EXPECT_EQ(bumpedFrom(), bloom.GetTransform().Position() + kUp);
+    EXPECT_LT(bloom.SharedMaterial()->GetFloat("_ControlTime"), 0.1f);
+}
+
 TEST_F(CellFlowerTest, AFlowerWithNothingInItsTableHasNoSizeRatherThanNaN) {
     BootWith();
     Cell& cell = CellAt(1, 5);
