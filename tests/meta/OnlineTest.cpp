@@ -98,6 +98,18 @@ TEST_F(ServerConnectionTest, ATimeOutAndAnUntrustedCertificateAreConnectionFailu
     EXPECT_EQ(TimesLogged("signature"), 0);
 }
 
+TEST_F(ServerConnectionTest, AnOverlongAnswerIsOneConnectionFailure) {
+    server.SetAnswer("/api/long", {.body = std::string(HttpRequest::kAnswerLimitBytes + 1, 'h'), .stalls = true});
+    Connect();
+    Finish(client->GetRequest("long", "1", false, {}, record));
+    EXPECT_TRUE(record->IsNetworkError);
+    EXPECT_THAT(record->Data, IsEmpty());
+    EXPECT_EQ(TimesLogged("Can't connect to the server: Error: The answer is longer than its limit of 8388608 bytes "
+                          "uri = long"),
+              1);
+    EXPECT_EQ(TimesLogged("long"), 1);
+}
+
 TEST_F(ServerConnectionTest, ABadTokenStopsItsRequestAndStaysOutOfTheLog) {
     for (const char* token : {"", "secret", "secret.!!!", "secret.c2VjcmV0"}) {
         Connect({{"CLIENT_TOKEN", token}});

@@ -38,12 +38,18 @@ struct LoopbackServer::State {
 
         response.status = answer.status;
         if (!answer.location.empty()) response.set_header("Location", answer.location);
-        if (!answer.breaksOff) return response.set_content(answer.body, "text/plain");
+        if (!answer.breaksOff && !answer.stalls) return response.set_content(answer.body, "text/plain");
         response.set_content_provider(answer.body.size() + 1, "text/plain",
-                                      [answer](auto, auto, httplib::DataSink& sink) {
+                                      [this, answer](auto, auto, httplib::DataSink& sink) {
                                           sink.write(answer.body.data(), answer.body.size());
+                                          if (answer.stalls) WaitForTheEnd();
                                           return false;
                                       });
+    }
+
+    void WaitForTheEnd() {
+        std::unique_lock lock(mutex);
+        ended.wait(lock, [this] { return ending; });
     }
 
     std::unique_ptr<httplib::Server> server;

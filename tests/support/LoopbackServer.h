@@ -19,6 +19,8 @@ public:
         bool hangs = false;
         /// Promises more of the body than it sends.
         bool breaksOff = false;
+        /// Promises more of the body than it sends, and then says nothing until the server ends.
+        bool stalls = false;
     };
 
     struct Received {

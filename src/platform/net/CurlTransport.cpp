@@ -16,8 +16,10 @@ constexpr float kLongestTimeoutSeconds = 24 * 60 * 60;
 constexpr const char* kWebProtocols = "http,https";
 
 class CurlTransfer final : public HttpTransfer {
+    enum class Refusal { None, TooLong, NoMemory };
+
 public:
-    explicit CurlTransfer(const HttpRequest& request) {
+    explicit CurlTransfer(const HttpRequest& request) : answerLimitBytes(request.answerLimitBytes) {
         SetUpConnection(request);
         SetUpMessage(request);
         curl_multi_add_handle(multi, easy);
@@ -76,14 +78,27 @@ private:
         }
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response.body);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     }
 
     void AddHeaderLine(const std::string& line) { headers = curl_slist_append(headers, line.c_str()); }
 
-    static std::size_t Receive(char* bytes, std::size_t size, std::size_t count, void* body) {
-        static_cast<std::string*>(body)->append(bytes, size * count);
-        return size * count;
+    /// Any other count than the one given stops the transfer. Nothing may be thrown through the library.
+    static std::size_t Receive(char* bytes, std::size_t size, std::size_t count, void* self) noexcept {
+        auto& transfer = *static_cast<CurlTransfer*>(self);
+        std::string& body = transfer.response.body;
+        const std::size_t length = size * count;
+        if (length > transfer.answerLimitBytes - body.size()) {
+            transfer.refusal = Refusal::TooLong;
+            return 0;
+        }
+        try {
+            body.append(bytes, length);
+            return length;
+        } catch (...) {
+            transfer.refusal = Refusal::NoMemory;
+            return 0;
+        }
     }
 
     HttpResponse Finish(CURLcode code) {
@@ -91,7 +106,13 @@ private:
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
-        if (code != CURLE_OK) {
+        if (refusal != Refusal::None) {
+            response.result = Result::ConnectionError;
+            response.error = refusal == Refusal::TooLong
+                                 ? fmt::format("The answer is longer than its limit of {} bytes", answerLimitBytes)
+                                 : "No memory for the answer";
+            response.body = {};
+        } else if (code != CURLE_OK) {
             // A redirect is not yet the answer.
             const bool answered = status >= 200 && status / 100 != 3;
             response.result =
@@ -108,6 +129,9 @@ private:
     CURLM* multi = curl_multi_init();
     curl_slist* headers = nullptr;
     char errorText[CURL_ERROR_SIZE] = {};
+    std::size_t answerLimitBytes;
+    /// Why the answer was not taken in. The text is made later: making it here could throw.
+    Refusal refusal = Refusal::None;
     HttpResponse response;
 };
 

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
 
 struct HttpRequest {
     enum class Method { Get, Post, Head };
+
+    /// Far above a game server's answer or a public page; it only keeps a wild server from filling the memory.
+    static constexpr std::size_t kAnswerLimitBytes = 8 * 1024 * 1024;
 
     Method method = Method::Get;
     std::string url;
@@ -15,12 +19,16 @@ struct HttpRequest {
     std::string body;
     /// For the whole request with its redirects, in real time; 0 for no limit.
     float timeoutSeconds = 30;
+    /// The most bytes of the answer's body that are kept. A longer answer is cut off as soon as it passes them, and
+    /// ends as a connection error that names the limit.
+    std::size_t answerLimitBytes = kAnswerLimitBytes;
 };
 
 struct HttpResponse {
     enum class Result {
         Success,
-        ConnectionError,  ///< No answer: a refused request, no route, an untrusted certificate, the time-out.
+        ConnectionError,  ///< No answer: a refused request, no route, an untrusted certificate, the time-out, an answer
+                          ///< longer than its limit.
         StatusError,      ///< A status of 400 or above.
         TransferError,    ///< The answer began, but did not arrive whole.
     };

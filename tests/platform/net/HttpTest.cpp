@@ -58,6 +58,27 @@ TEST_F(HttpTest, FramesGoOnWhileAServerSaysNothing) {
     EXPECT_EQ(Fetch({.url = server.Url("/slow"), .timeoutSeconds = 0.05f}).result, Result::ConnectionError);
 }
 
+TEST_F(HttpTest, AnAnswerOverItsLimitIsCutOffAtOnce) {
+    const std::size_t most = HttpRequest::kAnswerLimitBytes;
+    server.SetAnswer("/most", {.body = std::string(most, 'h')});
+    server.SetAnswer("/more", {.body = std::string(most + 1, 'h'), .stalls = true});
+    server.SetAnswer("/honey", {.body = "honey"});
+    // Path, the request's own limit, the length that arrives, the error.
+    const std::tuple<std::string, std::optional<std::size_t>, std::size_t, std::string> cases[] = {
+        {"/most", std::nullopt, most, ""},
+        {"/more", std::nullopt, 0, "The answer is longer than its limit of 8388608 bytes"},
+        {"/honey", 5, 5, ""},
+        {"/honey", 4, 0, "The answer is longer than its limit of 4 bytes"}};
+    for (const auto& [path, limit, length, error] : cases) {
+        HttpRequest request{.url = server.Url(path), .timeoutSeconds = 10};
+        if (limit) request.answerLimitBytes = *limit;
+        const HttpResponse response = Fetch(request);
+        EXPECT_EQ(std::tuple(response.result, response.body.size(), response.error),
+                  std::tuple(error.empty() ? Result::Success : Result::ConnectionError, length, error))
+            << path;
+    }
+}
+
 TEST_F(HttpTest, UnsafeRequestsAreNeverSent) {
     const HttpRequest cases[] = {{.url = "file:///etc/passwd"},
                                  {.url = server.Url("/a b")},
