@@ -123,7 +123,7 @@ void AutoPlayer::Play(float seconds, std::function<bool()> until) {
     done = std::move(until);
     while (!TimeToStop()) {
         Pilot::CanSteer() ? PlayOnTheField() : LeaveWhateverIsOpen();
-        finger.WaitUntil(Or({}), kThinkingSeconds);
+        Wait(kThinkingSeconds);
     }
 }
 
@@ -132,6 +132,8 @@ bool AutoPlayer::TimeToStop() const { return Time::RealNow() >= stopAt || (done 
 std::function<bool()> AutoPlayer::Or(std::function<bool()> enough) const {
     return [this, enough = std::move(enough)] { return TimeToStop() || (enough && enough()); };
 }
+
+bool AutoPlayer::Wait(float seconds) { return !finger.WaitUntil(Or({}), seconds); }
 
 void AutoPlayer::LeaveWhateverIsOpen() {
     const auto* wayOut = std::ranges::find_if(kWaysOut, Finger::CanTap);
@@ -182,8 +184,8 @@ void AutoPlayer::Buy(const Cell& cell) {
 void AutoPlayer::Shop() {
     constexpr float kSecondsPerPress = 0.5f;
     finger.Tap("Shop");
-    while (true) {
-        finger.Wait(kSecondsPerPress);
+    // With honey beyond every price there is always another bargain, so only the playing time ends the spree.
+    while (Wait(kSecondsPerPress)) {
         const std::optional<Ware> ware = NextUpgrade(income.PerSecond());
         if (!ware || !Finger::CanTap(ware->button)) return LeaveWhateverIsOpen();
         finger.Tap(ware->button);

@@ -19,6 +19,8 @@ private:
     bool TimeToStop() const;
     /// `enough`, or the end of the playing time.
     std::function<bool()> Or(std::function<bool()> enough) const;
+    /// Lets that much time pass, or less when the playing time ends first. False once it has ended.
+    bool Wait(float seconds);
 
     void LeaveWhateverIsOpen();
     void PlayOnTheField();

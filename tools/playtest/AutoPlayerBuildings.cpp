@@ -70,14 +70,13 @@ void AutoPlayer::AnswerBuildingPanels() {
     constexpr std::string_view kAnswers[] = {"EnchantResultOk", "MergeResultOk", "UpgradeForCrystals", "UpgradeDecline",
                                              "BonusBeeOk",      "BonusLeave",    "BonusForCrystals",   "BonusDecline",
                                              "MergeClose",      "EnchantClose"};
-    if (std::ranges::none_of(kAnswers, Finger::CanTap)) return;
-    finger.Wait(kSlideSeconds);
+    if (std::ranges::none_of(kAnswers, Finger::CanTap) || !Wait(kSlideSeconds)) return;
     const auto* answer = std::ranges::find_if(kAnswers, Finger::CanTap);
     if (answer == std::end(kAnswers)) return;
 
     if (*answer == "EnchantClose" && WantsToEnchant() && EnchantLastBee()) return;
     const std::optional<BeeRareType> rarity = *answer == "MergeClose" ? NextMerge() : std::nullopt;
-    if (!rarity || !MergeThree(*rarity)) finger.Tap(*answer);
+    if ((!rarity || !MergeThree(*rarity)) && !TimeToStop()) finger.Tap(*answer);
 }
 
 bool AutoPlayer::MergeThree(BeeRareType rarity) {
@@ -85,7 +84,7 @@ bool AutoPlayer::MergeThree(BeeRareType rarity) {
     const auto first = std::ranges::find(roster, rarity, &BeeData::BeeLevel) - roster.begin();
     for (int pick = 0; pick < kBeesInAMerge; ++pick) {
         const std::string icon = fmt::format("MergeBee{}", first + pick);
-        if (!finger.ScrollTo(icon)) return false;
+        if (!finger.ScrollTo(icon, Or({})) || TimeToStop()) return false;
         finger.Tap(icon);
     }
     return PayAndAwait("MergeForCrystals", "MergeResultOk");
@@ -94,15 +93,15 @@ bool AutoPlayer::MergeThree(BeeRareType rarity) {
 bool AutoPlayer::EnchantLastBee() {
     if (!Finger::CanTap("EnchantForCrystals")) {
         const std::string icon = fmt::format("EnchantBee{}", EpicOrBetter() - 1);
-        if (!finger.ScrollTo(icon)) return false;
+        if (!finger.ScrollTo(icon, Or({})) || TimeToStop()) return false;
         finger.Tap(icon);
     }
     return PayAndAwait("EnchantForCrystals", "EnchantResultOk");
 }
 
 bool AutoPlayer::PayAndAwait(std::string_view payButton, std::string_view resultButton) {
-    finger.Wait(kSlideSeconds);
-    if (!Finger::CanTap(payButton)) return false;
+    if (!Wait(kSlideSeconds) || !Finger::CanTap(payButton)) return false;
     finger.Tap(payButton);
-    return finger.WaitUntil([&] { return Finger::CanTap(resultButton); }, 3);
+    finger.WaitUntil(Or([resultButton] { return Finger::CanTap(resultButton); }), 3);
+    return Finger::CanTap(resultButton);
 }

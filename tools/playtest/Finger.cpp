@@ -60,7 +60,7 @@ void Finger::Tap(std::string_view buttonName) {
     Release();
 }
 
-bool Finger::ScrollTo(std::string_view buttonName) {
+bool Finger::ScrollTo(std::string_view buttonName, std::function<bool()> enough) {
     constexpr int kMostStrokes = 100, kFramesOfAStroke = 6;
     /// A finger that rests before it lifts leaves the list standing.
     constexpr float kRestSeconds = 0.3f;
@@ -68,8 +68,9 @@ bool Finger::ScrollTo(std::string_view buttonName) {
     if (controls.empty()) return false;
     const Ref<RectTransform> button = RectTransform::Of(*controls.front().object);
     const Ref<ScrollView> list = button->GetObject().GetInParents<ScrollView>();
+    if (!enough) enough = [] { return false; };
 
-    for (int stroke = 0; stroke < kMostStrokes && button && list; ++stroke) {
+    for (int stroke = 0; stroke < kMostStrokes && button && list && !enough(); ++stroke) {
         const Rect view = RectTransform::Of(list->GetObject()).ScreenRect();
         const float reach = 0.45f * view.Size().y;
         const float away = view.Center().y - button->ScreenRect().Center().y;
@@ -80,9 +81,9 @@ bool Finger::ScrollTo(std::string_view buttonName) {
         for (int frame = 1; frame <= kFramesOfAStroke; ++frame) {
             Drag(start + way * (static_cast<float>(frame) / kFramesOfAStroke));
         }
-        Wait(kRestSeconds);
+        WaitUntil(enough, kRestSeconds);
         Release();
-        Wait(kRestSeconds);
+        WaitUntil(enough, kRestSeconds);
     }
     return CanTap(buttonName);
 }

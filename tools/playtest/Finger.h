@@ -29,8 +29,9 @@ public:
     /// Presses and releases on the middle of that button. Throws when it is missing, hidden, disabled or covered.
     void Tap(std::string_view buttonName);
 
-    /// Drags the list that holds that button until the button is in view. Answers whether it can then be tapped.
-    bool ScrollTo(std::string_view buttonName);
+    /// Drags the list that holds that button until the button is in view, or until `enough` says so. Answers whether
+    /// it can then be tapped.
+    bool ScrollTo(std::string_view buttonName, std::function<bool()> enough = {});
 
     /// Raised after every frame.
     Event<> Stepped;

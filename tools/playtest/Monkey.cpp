@@ -49,7 +49,7 @@ void Monkey::TapButton() { TapAt(AnyButton()); }
 
 void Monkey::MashButton() {
     const Vec2 point = AnyButton();
-    for (int taps = random.Range(2, 6); taps > 0; --taps) {
+    for (int taps = random.Range(2, 6); taps > 0 && !TimeIsUp(); --taps) {
         TapAt(point);
         Wait(random.Range(0.0f, 0.15f));
     }
@@ -85,7 +85,7 @@ void Monkey::VisitBuilding() {
     static constexpr std::string_view kBuildings[] = {"MergeBuilding", "EnchantBuilding"};
     // Neither stands there before its tutorial.
     const SceneObject* building = SceneObject::Find(AnyOf(kBuildings, random));
-    if (building) pilot.FlyTo(*building, [this] { return SecondsLeft() <= 0; });
+    if (building) pilot.FlyTo(*building, [this] { return TimeIsUp(); });
 }
 
 void Monkey::VisitCell() {
@@ -131,9 +131,13 @@ void Monkey::TapAt(Vec2 point) {
 
 void Monkey::SlideTo(Vec2 from, Vec2 to) {
     const int frames = random.Range(1, 15);
-    for (int frame = 1; frame <= frames; ++frame) finger.Drag(glm::mix(from, to, static_cast<float>(frame) / frames));
+    for (int frame = 1; frame <= frames && !TimeIsUp(); ++frame) {
+        finger.Drag(glm::mix(from, to, static_cast<float>(frame) / frames));
+    }
 }
 
 void Monkey::Wait(float seconds) { finger.Wait(std::min(seconds, SecondsLeft())); }
 
 float Monkey::SecondsLeft() const { return static_cast<float>(stopAt - Time::RealNow()); }
+
+bool Monkey::TimeIsUp() const { return SecondsLeft() <= 0; }

@@ -46,6 +46,8 @@ private:
     void SlideTo(Vec2 from, Vec2 to);
     void Wait(float seconds);
     float SecondsLeft() const;
+    /// Ends each antic, down to a slide under way.
+    bool TimeIsUp() const;
 
     Finger& finger;
     Pilot pilot;
