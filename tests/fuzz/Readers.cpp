@@ -17,6 +17,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/FileSystem.h"
+#include "platform/storage/Json.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SaveFile.h"
 #include "world/field/Board.h"
@@ -93,7 +94,22 @@ Samples SaveSamples() {
     cells.replace(cells.size() - 2, 2, R"(,"CurrentCellState":5,"EggRare":1,"health":9,"LoopSpawn":2})");
     std::string withField = withoutField;
     withField.insert(withField.find('[', withField.find("CurrentCellsInfoList")) + 1, "[" + cells + "]");
-    return {withoutField, withField};
+    // Keys that another version may have written, laid out in its own way.
+    std::string withOthers = withoutField;
+    withOthers.insert(withOthers.size() - 2,
+                      ",\n\t\"Other\" : {\"a\" : [1.50, \"x\\\"]\"]},\n\t\"Spread\" :\n  [ NaN ]");
+    return {withoutField, withField, withOthers};
+}
+
+/// The keys of a readable file that the game does not write, in order, each as a whole member.
+std::optional<std::vector<std::string>> OtherKeys(std::string_view text) {
+    const std::optional<Json> json = Json::TryParse(text);
+    if (!json || !json->IsObject()) return std::nullopt;
+    std::vector<std::string> others;
+    for (const auto& [key, value] : json->AllMembers()) {
+        if (key != "Level" && key != "Option") others.push_back(Json(Json::Members{{key, value}}).Text());
+    }
+    return others;
 }
 
 void ReadSave(std::string_view bytes) {
@@ -108,6 +124,9 @@ void ReadSave(std::string_view bytes) {
     }
     RepairProgress(stats);
     Expect(SaveFile().Put("Option", options).Put("Level", stats).Commit(), "The next save gets through");
+    const auto others = OtherKeys(bytes);
+    Expect(!others || OtherKeys(*device.disk->Read("save.json")) == others,
+           "Keys that the game does not write are kept");
 
     GameplayStats again;
     Expect(SaveFile().Load("Level", again) == SaveFile::Outcome::Loaded, "What was saved can be loaded");

@@ -28,14 +28,14 @@ auto& Expect(Value& value, std::string_view kindName) {
 
 class JsonWriter {
 public:
-    static std::string Text(const Json& json, bool pretty) {
-        JsonWriter writer(pretty);
+    static std::string Text(const Json& json, bool pretty, std::size_t depth) {
+        JsonWriter writer(pretty, depth);
         writer.WriteValue(json);
         return std::move(writer.out);
     }
 
 private:
-    explicit JsonWriter(bool pretty) : pretty(pretty) {}
+    JsonWriter(bool pretty, std::size_t depth) : depth(depth), pretty(pretty) {}
 
     void WriteValue(const Json& json) {
         std::visit([this](const auto& value) { Write(value); }, json.value);
@@ -113,8 +113,8 @@ Json& Json::operator=(const Json&) = default;
 Json& Json::operator=(Json&&) noexcept = default;
 Json::~Json() = default;
 
-std::string Json::Text() const { return JsonWriter::Text(*this, false); }
-std::string Json::PrettyText() const { return JsonWriter::Text(*this, true); }
+std::string Json::Text() const { return JsonWriter::Text(*this, false, 0); }
+std::string Json::PrettyText(std::size_t depth) const { return JsonWriter::Text(*this, true, depth); }
 
 bool Json::AsBool() const { return Expect<bool>(value, "true or false"); }
 

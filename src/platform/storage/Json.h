@@ -48,11 +48,15 @@ public:
     /// Throws `JsonError`.
     static Json Parse(std::string_view text);
     static std::optional<Json> TryParse(std::string_view text);
+    /// For a text that `Parse` reads as an object: the text of each member's value as it stands there, in order.
+    /// They are views into `object`.
+    static std::vector<std::string_view> MemberTexts(std::string_view object);
 
     /// Without any white space.
     std::string Text() const;
-    /// As in the save file: a member to a line, a tab for each depth, " : " after names, slashes escaped.
-    std::string PrettyText() const;
+    /// As in the save file: a member to a line, a tab for each depth, " : " after names, slashes escaped. `depth` is
+    /// that of a value which stands inside a larger text.
+    std::string PrettyText(std::size_t depth = 0) const;
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(value); }
     bool IsString() const { return std::holds_alternative<std::string>(value); }

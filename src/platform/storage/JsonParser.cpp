@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -88,6 +89,38 @@ std::string WithFiniteNumbers(std::string_view text) {
     return mended;
 }
 
+constexpr std::string_view kSpace = " \t\r\n";
+
+/// Past the quote that closes the string which opens at `at`.
+std::size_t EndOfString(std::string_view text, std::size_t at) {
+    for (std::size_t end = text.find('"', at + 1); end != text.npos; end = text.find('"', end + 1)) {
+        // An odd number of backslashes escapes it. The opening quote stops the count.
+        if ((end - 1 - text.find_last_not_of('\\', end - 1)) % 2 == 0) return end + 1;
+    }
+    return text.size();
+}
+
+/// Where the value, or the name, that starts at `at` ends, in a text that the parser reads.
+std::size_t EndOfValue(std::string_view text, std::size_t at) {
+    if (at < text.size() && text[at] != '"' && text[at] != '{' && text[at] != '[') {
+        // A number, true, false or null.
+        return std::min(text.find_first_of(",]} \t\r\n", at), text.size());
+    }
+    // A byte at a time between the strings: a search for any of several bytes costs more.
+    for (std::size_t depth = 0; at < text.size();) {
+        switch (text[at]) {
+            case '"': at = EndOfString(text, at); break;
+            case '{':
+            case '[': ++depth, ++at; break;
+            case '}':
+            case ']': --depth, ++at; break;
+            default: ++at; continue;
+        }
+        if (depth == 0) break;
+    }
+    return at;
+}
+
 }  // namespace
 
 Json Json::Parse(std::string_view text) {
@@ -107,4 +140,29 @@ std::optional<Json> Json::TryParse(std::string_view text) {
     } catch (const JsonError&) {
         return std::nullopt;
     }
+}
+
+std::vector<std::string_view> Json::MemberTexts(std::string_view object) {
+    std::vector<std::string_view> texts;
+    // The parser reads over a byte order mark.
+    std::size_t at = object.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    const auto skipSpace = [&] { at = std::min(object.find_first_not_of(kSpace, at), object.size()); };
+    const auto skipPast = [&](char token) {
+        skipSpace();
+        const bool found = at < object.size() && object[at] == token;
+        at += found;
+        return found;
+    };
+    if (!skipPast('{')) return texts;
+    do {
+        skipSpace();
+        if (at == object.size() || object[at] != '"') break;
+        at = EndOfValue(object, at);
+        skipPast(':');
+        skipSpace();
+        const std::size_t start = at;
+        at = EndOfValue(object, at);
+        texts.push_back(object.substr(start, at - start));
+    } while (skipPast(','));
+    return texts;
 }

@@ -29,20 +29,22 @@ std::optional<Json> ParseRecords(const std::optional<std::string>& text) {
     return json;
 }
 
-/// The records that are still whole in a damaged text. Only a record starts and ends on a line with a single tab.
-Json::Members Salvage(std::string_view text) {
-    constexpr std::string_view kStart = "\n\t\"", kEnd = "\n\t}";
-    Json::Members whole;
-    for (std::size_t start = text.find(kStart), next; start != text.npos; start = next) {
-        next = text.find(kStart, start + 1);
-        const std::string_view piece = text.substr(start, next - start);
-        const std::size_t end = piece.find(kEnd);
-        if (end == piece.npos) continue;
-        if (auto json = Json::TryParse(fmt::format("{{{}}}", piece.substr(0, end + kEnd.size())))) {
-            whole.push_back(std::move(json->AllMembers().front()));
-        }
-    }
-    return whole;
+constexpr std::string_view kSpace = " \t\r\n";
+
+/// A piece of a damaged text up to the line that closes it, as the game lays out a record; empty when it has none.
+std::string_view UpToItsEnd(std::string_view piece) {
+    constexpr std::string_view kEnd = "\n\t}";
+    const std::size_t end = piece.find(kEnd);
+    return end == piece.npos ? std::string_view() : piece.substr(0, end + kEnd.size());
+}
+
+/// A piece of a damaged text without the comma before the next record, or without the file's closing brace; empty
+/// when it ends in neither, as one that was cut short does.
+std::string_view WithoutWhatFollows(std::string_view piece, bool last) {
+    piece = piece.substr(0, piece.find_last_not_of(kSpace) + 1);
+    if (!piece.ends_with(last ? '}' : ',')) return {};
+    piece.remove_suffix(1);
+    return piece;
 }
 
 /// At every step one of the three names holds a whole save that is already on the disk.
@@ -76,10 +78,46 @@ SaveFile::SaveFile() {
     }
 }
 
+std::optional<SaveFile::Records> SaveFile::ReadRecords(std::string_view text) {
+    std::optional<Json> json = Json::TryParse(text);
+    if (!json || !json->IsObject()) return std::nullopt;
+    Json::Members& members = json->AllMembers();
+    const std::vector<std::string_view> texts = Json::MemberTexts(text);
+    // Were the two readings of the text ever to differ, the records would be laid out anew.
+    const bool textsFound = texts.size() == members.size();
+    Records read;
+    read.reserve(members.size());
+    for (std::size_t at = 0; at < members.size(); ++at) {
+        auto& [key, tagged] = members[at];
+        read.push_back(
+            {std::move(key), std::move(tagged), textsFound ? std::optional<std::string>(texts[at]) : std::nullopt});
+    }
+    return read;
+}
+
+/// The records that are still whole in a damaged text. A record starts on a line that opens with a tab and a quote.
+/// It ends on a line that is a tab and a brace, or, when the game carried it as it stood, before the next one or at
+/// the end of the file.
+SaveFile::Records SaveFile::Salvage(std::string_view text) {
+    constexpr std::string_view kStart = "\n\t\"";
+    Records whole;
+    for (std::size_t start = text.find(kStart), next; start != text.npos; start = next) {
+        next = text.find(kStart, start + 1);
+        const std::string_view piece = text.substr(start, next - start);
+        for (const std::string_view record : {UpToItsEnd(piece), WithoutWhatFollows(piece, next == text.npos)}) {
+            std::optional<Records> read = record.empty() ? std::nullopt : ReadRecords(fmt::format("{{{}}}", record));
+            if (!read || read->empty()) continue;
+            whole.push_back(std::move(read->front()));
+            break;
+        }
+    }
+    return whole;
+}
+
 void SaveFile::Open() {
     original = FileSystem::Current().Read(SavePath());
-    if (std::optional<Json> json = ParseRecords(original)) {
-        records = std::move(json->AllMembers());
+    if (std::optional<Records> read = original ? ReadRecords(*original) : std::nullopt) {
+        records = std::move(*read);
         return;
     }
     if (RecoverFromBackup() || !original) return;
@@ -94,11 +132,11 @@ bool SaveFile::RecoverFromBackup() {
     FileSystem& files = FileSystem::Current();
     for (const std::string_view suffix : {kTemporary, kBackup}) {
         std::optional<std::string> text = files.Read(SavePath(suffix));
-        std::optional<Json> json = ParseRecords(text);
-        if (!json) continue;
+        std::optional<Records> read = text ? ReadRecords(*text) : std::nullopt;
+        if (!read) continue;
 
         Log::Warning(fmt::format("{0} is recovered from {0}{1}", kFileName, suffix));
-        records = std::move(json->AllMembers());
+        records = std::move(*read);
         if (std::exchange(original, std::move(text))) files.Rename(SavePath(), UnusedDamagedPath());
         // It gets its proper name now, because the next save overwrites the other two.
         files.Flush(SavePath(suffix));
@@ -131,15 +169,15 @@ void SaveFile::SetAsideCopy() {
 }
 
 bool SaveFile::KeyExists(std::string_view key) const {
-    return std::ranges::find(records, key, &Json::Member::first) != records.end();
+    return std::ranges::find(records, key, &Record::key) != records.end();
 }
 
 SaveFile::Outcome SaveFile::LoadWith(std::string_view key, const std::function<void(const Json&)>& read) {
-    const auto found = std::ranges::find(records, key, &Json::Member::first);
+    const auto found = std::ranges::find(records, key, &Record::key);
     if (found == records.end()) return damaged ? Outcome::Damaged : Outcome::Missing;
     std::string reason;
     try {
-        read(found->second);
+        read(found->tagged);
         return Outcome::Loaded;
     } catch (const JsonError& error) {
         reason = error.what();
@@ -173,12 +211,22 @@ bool SaveFile::LoadFromBackup(std::string_view key, const std::function<void(con
 
 SaveFile& SaveFile::PutTagged(std::string_view key, Json tagged) {
     Erase(key);
-    records.emplace(records.begin(), key, std::move(tagged));
+    records.insert(records.begin(), {std::string(key), std::move(tagged), std::nullopt});
     return *this;
 }
 
 void SaveFile::Erase(std::string_view key) {
-    std::erase_if(records, [&](const Json::Member& record) { return record.first == key; });
+    std::erase_if(records, [&](const Record& record) { return record.key == key; });
+}
+
+std::string SaveFile::Text() const {
+    std::string text = "{";
+    for (const Record& record : records) {
+        if (&record != records.data()) text += ',';
+        text.append("\n\t").append(Json(record.key).PrettyText()).append(" : ");
+        text += record.text ? *record.text : record.tagged.PrettyText(1);
+    }
+    return text + "\n}";
 }
 
 bool SaveFile::Commit() {
@@ -186,11 +234,8 @@ bool SaveFile::Commit() {
         Log::Error(fmt::format("{} was not written: the old one could not be put in safety", kFileName));
         return false;
     }
-    Json file = std::move(records);
-    const std::string text = file.PrettyText();
-    records = std::move(file.AllMembers());
     try {
-        ReplaceSave(text);
+        ReplaceSave(Text());
         return true;
     } catch (const std::system_error& error) {
         Log::Error(fmt::format("{} was not written: {}", kFileName, error.what()));

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/storage/TypeTag.h"
 
@@ -33,7 +34,8 @@ public:
         return LoadWith(key, [&](const Json& tagged) { record = TypeTag::Read<T>(tagged); });
     }
 
-    /// Makes `key` the file's first; the others keep their order. Nothing reaches the disk before `Commit`.
+    /// Makes `key` the file's first; the others keep their order, and their text as it stood. Nothing reaches the disk
+    /// before `Commit`.
     template <class T>
     SaveFile& Put(std::string_view key, const T& record) {
         return PutTagged(key, TypeTag::Write(record));
@@ -49,6 +51,17 @@ public:
     bool MayReplace() const { return mayReplace; }
 
 private:
+    /// A key and its record. One that was read keeps its text as it stood in the file, and is written back as that.
+    struct Record {
+        std::string key;
+        Json tagged;
+        std::optional<std::string> text;
+    };
+    using Records = std::vector<Record>;
+
+    /// None when `text` is no object.
+    static std::optional<Records> ReadRecords(std::string_view text);
+    static Records Salvage(std::string_view text);
     void Open();
     bool RecoverFromBackup();
     void SetAside();
@@ -56,8 +69,10 @@ private:
     bool LoadFromBackup(std::string_view key, const std::function<void(const Json&)>& read);
     SaveFile& PutTagged(std::string_view key, Json tagged);
     void Erase(std::string_view key);
+    /// The file's text: the records in order, each put since in the game's layout.
+    std::string Text() const;
 
-    Json::Members records;
+    Records records;
     /// Read when a record proves damaged, and kept for the next one: mending the file removes them from the disk.
     std::vector<Json> backups;
     /// The file's text, until a copy has been set aside.

@@ -87,6 +87,20 @@ TEST(Json, SenselessNumbersAndBytesNeverMakeATextUnreadable) {
     EXPECT_EQ(FromJsonText<std::string>(Json("a\xFF\xD1").Text()), "a\uFFFD\uFFFD");
 }
 
+TEST(Json, FindsTheTextOfEachMemberAsItStands) {
+    using Texts = std::vector<std::string_view>;
+    const std::pair<std::string_view, Texts> cases[] = {
+        {"{}", {}},
+        {" {\"a\\\"\":5}", {"5"}},
+        {"{\"n\":NaN,\"s\":\"\\\\\",\"e\":-1e999}", {"NaN", "\"\\\\\"", "-1e999"}},
+        {"{\"a\" :\r\n[ {\"]\" : \"[\"} ] ,\"b\":{}}", {"[ {\"]\" : \"[\"} ]", "{}"}},
+    };
+    for (const auto& [text, members] : cases) {
+        EXPECT_EQ(Json::Parse(text).AllMembers().size(), members.size()) << text;
+        EXPECT_EQ(Json::MemberTexts(text), members) << text;
+    }
+}
+
 TEST(ObjectBytes, GiveBackOnlyAWholeObjectOfTheSameType) {
     const std::string bytes = ObjectBytes::Write(Part{3});
     EXPECT_EQ(ObjectBytes::Read<Part>(bytes)->count, 3);

@@ -83,6 +83,40 @@ TEST_F(SaveFileTest, WritesTheNewestKeyFirstAndCarriesTheOthersAlong) {
     EXPECT_EQ(SaveFile().Load("Other", switches), Outcome::Missing);
 }
 
+TEST_F(SaveFileTest, CarriesTheKeysThatItDoesNotWriteAsTheyStood) {
+    Save(1);
+    const std::string own = *Text();
+    disk.Write(PathOf(),
+               "\xEF\xBB\xBF{\"One\":{\"honey\" : 1.50, \"a\\/b\":[ ]},\r\n"
+               "\"Level\":{\"__type\":\"Main+Progress,Glimmerfen\",\"value\":{}},"
+               "\"Scalar\" :1.50 , \"Spread\":[\n  1,\n  \"}\\\\\"\n]}");
+    Save(1);
+    EXPECT_EQ(Text(),
+              own.substr(0, own.size() - 2) +
+                  ",\n\t\"One\" : {\"honey\" : 1.50, \"a\\/b\":[ ]},\n\t\"Scalar\" : 1.50,\n\t\"Spread\" : [\n  1,\n  "
+                  "\"}\\\\\"\n]\n}");
+}
+
+// A key that the game does not write may be laid out in any way, and then a damaged file loses none of the game's own.
+TEST_F(SaveFileTest, WhatIsWholeInADamagedFileIsKeptWhateverItsLayout) {
+    const std::string others =
+        ",\n\t\"One\" : {\"honey\" : 1.50},\n\t\"Spread\" : [\n  1,\n  2\n],\n\t"
+        "\"Tabbed\" : {\n\t\"Level\" : 1,\n\t\"Option\" : {\n\t}\n\t},\n\t\"Last\" : 5\n}";
+    disk.Write(PathOf(), "{" + others.substr(1));
+    Save(8);
+    const std::string text = *Text();
+    ASSERT_TRUE(text.ends_with(others));
+    // Cut short, the last key cannot be told from a whole one.
+    const std::string damaged = text.substr(0, text.size() - 1);
+    disk.Write(PathOf(), damaged);
+
+    EXPECT_EQ(SavedGeneration(), 8);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("save.json is damaged"));
+    EXPECT_EQ(Text(".damaged"), damaged);
+    EXPECT_THAT(*Text(), testing::HasSubstr(",\n\t\"One\" : {\"honey\" : 1.50},\n\t\"Spread\" : [\n  1,\n  2\n],"));
+    EXPECT_THAT(*Text(), testing::Not(testing::HasSubstr("Last")));
+}
+
 // The second fault meets whatever the first left behind, so it also strikes in the middle of a recovery.
 TEST_F(SaveFileTest, AfterAnyTwoFaultsTheSaveIsWhollyOldOrWhollyNew) {
     for (const Fault fault : {Fault::Error, Fault::Crash}) {
