@@ -48,7 +48,7 @@ std::string_view WithoutWhatFollows(std::string_view piece, bool last) {
 }
 
 /// At every step one of the three names holds a whole save that is already on the disk.
-void ReplaceSave(std::string_view text) {
+void PutInPlace(std::string_view text) {
     FileSystem& files = FileSystem::Current();
     const Path file = SavePath(), temporary = SavePath(kTemporary), backup = SavePath(kBackup);
     files.CreateFolder(file.parent_path());
@@ -62,8 +62,24 @@ void ReplaceSave(std::string_view text) {
         if (hadFile) files.Rename(backup, file);
         throw;
     }
-    files.FlushFolder(file.parent_path());
-    files.Remove(backup);
+}
+
+/// Answers whether `step` was done; when it fails, the new save is in place all the same.
+bool Tidy(std::string_view failure, const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const std::system_error& error) {
+        Log::Error(fmt::format("The new {} is in place, but {}: {}", kFileName, failure, error.what()));
+        return false;
+    }
+}
+
+void RemoveBackup() {
+    FileSystem& files = FileSystem::Current();
+    // The backup goes only once the new name is sure to last.
+    if (!Tidy("its folder could not be flushed", [&] { files.FlushFolder(SavePath().parent_path()); })) return;
+    Tidy(fmt::format("{}{} could not be removed", kFileName, kBackup), [&] { files.Remove(SavePath(kBackup)); });
 }
 
 }  // namespace
@@ -235,10 +251,11 @@ bool SaveFile::Commit() {
         return false;
     }
     try {
-        ReplaceSave(Text());
-        return true;
+        PutInPlace(Text());
     } catch (const std::system_error& error) {
         Log::Error(fmt::format("{} was not written: {}", kFileName, error.what()));
         return false;
     }
+    RemoveBackup();
+    return true;
 }

@@ -41,7 +41,9 @@ public:
         return PutTagged(key, TypeTag::Write(record));
     }
 
-    /// Replaces the file in one step. A failure is logged, answers false and leaves the old file whole.
+    /// Replaces the file in one step. A failure is logged. One before the new file is in place answers false and leaves
+    /// the old file whole; once the new file is in place the answer is true, even when its folder cannot be flushed or
+    /// the backup cannot be removed.
     bool Commit();
 
     /// Keeps a copy of the file as it was read, for a caller who finds that part of it makes no sense. Only the

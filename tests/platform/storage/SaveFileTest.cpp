@@ -117,6 +117,33 @@ TEST_F(SaveFileTest, WhatIsWholeInADamagedFileIsKeptWhateverItsLayout) {
     EXPECT_THAT(*Text(), testing::Not(testing::HasSubstr("Last")));
 }
 
+// What fails once the new file has its name is told as what it is, and the save counts as made.
+TEST_F(SaveFileTest, ASaveIsMadeOnceTheNewFileIsInPlace) {
+    const std::string failure = std::system_error(std::make_error_code(std::errc::io_error)).what();
+    std::vector<std::string> inPlace;
+    for (int operation = 0;; ++operation) {
+        SCOPED_TRACE(testing::Message() << "fault at " << operation);
+        EmptyFolder();
+        Save(1);
+        const auto faulty = std::make_shared<FaultyDisk>(Fault::Error, operation);
+        engine->GetOutside().files = faulty;
+        const bool saved = Save(2);
+        const std::vector<std::string> errors = TakeErrors();
+        Restart();
+        if (!faulty->Struck()) break;
+
+        EXPECT_EQ(saved, SavedGeneration() == 2);
+        if (saved) {
+            inPlace.insert(inPlace.end(), errors.begin(), errors.end());
+        } else {
+            EXPECT_THAT(errors, testing::Contains(testing::StartsWith("save.json was not written: ")));
+        }
+    }
+    EXPECT_THAT(inPlace, testing::ElementsAre(
+                             "The new save.json is in place, but its folder could not be flushed: " + failure,
+                             "The new save.json is in place, but save.json.tmp.bak could not be removed: " + failure));
+}
+
 // The second fault meets whatever the first left behind, so it also strikes in the middle of a recovery.
 TEST_F(SaveFileTest, AfterAnyTwoFaultsTheSaveIsWhollyOldOrWhollyNew) {
     for (const Fault fault : {Fault::Error, Fault::Crash}) {
