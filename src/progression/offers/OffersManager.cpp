@@ -141,6 +141,8 @@ void OffersManager::ChestCancel() {
 }
 
 void OffersManager::ChestPress() {
+    // Its panel freezes the game, which would hold the end of a world for ever under the end panel.
+    if (GameMode::I().PortalEntered()) return;
     if (Cell* chest = Field::Instance->ReturnChestCell()) chest->ChestAdShow();
 }
 

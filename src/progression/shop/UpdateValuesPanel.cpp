@@ -53,6 +53,8 @@ Routine UpdateValuesPanel::FollowHoney() {
 }
 
 void UpdateValuesPanel::OpenClosePanels() {
+    // The end of a world runs on game time, which the open shop would hold for ever under the end panel.
+    if (!opened && GameMode::I().PortalEntered()) return;
     UpdateAdsButtons();
     opened = !opened;
     for (const Ref<AppearMenuPart>& part : Backgroundhide) {
