@@ -37,6 +37,8 @@ void Finger::Drag(Vec2 point) {
     Step();
 }
 
+bool Finger::Down() const { return down && Engine::Get<Input>().PointerDown(); }
+
 void Finger::Release() {
     if (!std::exchange(down, false)) return;
     Engine::Get<Input>().Release();

@@ -23,7 +23,8 @@ public:
     void Press(Vec2 point);
     void Drag(Vec2 point);
     void Release();
-    bool Down() const { return down; }
+    /// The game may have ended the press without a release, as it does when the app leaves.
+    bool Down() const;
 
     static bool CanTap(std::string_view buttonName);
     /// Presses and releases on the middle of that button. Throws when it is missing, hidden, disabled or covered.

@@ -125,7 +125,11 @@ Pilot::Outcome Pilot::Fly(Vec3 goal, const Cell* goalCell, float nearEnough, con
 void Pilot::Steer(Vec3 direction) {
     // Just short of the ring's edge, beyond which the ring would follow the finger.
     constexpr float kTilt = 0.99f;
-    if (!finger.Down()) return finger.Press(pressedAt = FreeSpot().value());
+    if (!finger.Down()) {
+        // A pause ends the press. A panel may also have come over the joystick since the last look.
+        const std::optional<Vec2> spot = FreeSpot();
+        return spot ? finger.Press(pressedAt = *spot) : finger.Step();
+    }
 
     const AgentMover& mover = *GameMode::I().PlayerMover;
     if (mover.IsThirdPersonCamera()) direction = glm::conjugate(mover.thirdPersonCamera->Rotation()) * direction;
