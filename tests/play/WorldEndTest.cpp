@@ -23,6 +23,8 @@ struct Way {
     bool offer = false;
 };
 
+void PrintTo(const Way& way, std::ostream* out) { *out << way.name; }
+
 const Way kWays[] = {
     {"TheShop", "Shop"},
     {"TheSettings", "Settings"},
