@@ -156,10 +156,12 @@ void AutoPlayer::PlayOnTheField() {
     const std::optional<Ware> bargain = NextUpgrade(income.PerSecond());
     const Ware* ware = bargain && Stats().FirstTutorial && Finger::CanTap("Shop") ? &*bargain : nullptr;
     const float lacking = (ware ? ware->upgrade.Price() : purchase ? PriceOf(*purchase) : kUnwanted) - Stats().Honey();
-    if (lacking <= 0) return ware ? Shop() : Buy(*purchase);
-
     const float carried = BeeBase::HoneyFor(Stats().Pollen());
     const float worthTheFlight = income.PerSecond() * DistanceTo(*GameMode::I().BeeBeeBase) * kLoadPerDistance;
+    // Honey that would pay is no reason to carry a full load about.
+    const bool fullLoad = carried > 0 && carried >= worthTheFlight;
+    if (lacking <= 0) return fullLoad ? Unload() : ware ? Shop() : Buy(*purchase);
+
     const bool wantsMore = carried < std::max(lacking, worthTheFlight);
     const float reach = carried > 0 ? kNearby : std::numeric_limits<float>::max();
     const Cell* flower = wantsMore ? BestCrop(CellState::Flower, reach) : nullptr;

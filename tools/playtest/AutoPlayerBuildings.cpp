@@ -76,7 +76,8 @@ void AutoPlayer::AnswerBuildingPanels() {
 
     if (*answer == "EnchantClose" && WantsToEnchant() && EnchantLastBee()) return;
     const std::optional<BeeRareType> rarity = *answer == "MergeClose" ? NextMerge() : std::nullopt;
-    if ((!rarity || !MergeThree(*rarity)) && !TimeToStop()) finger.Tap(*answer);
+    // A window that has come over the screen meanwhile is answered at the next step.
+    if ((!rarity || !MergeThree(*rarity)) && !TimeToStop() && Finger::CanTap(*answer)) finger.Tap(*answer);
 }
 
 bool AutoPlayer::MergeThree(BeeRareType rarity) {
