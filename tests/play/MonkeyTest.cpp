@@ -7,9 +7,12 @@
 #include "platform/ui/ScreenQuery.h"
 #include "play/PlayTest.h"
 #include "playtest/AutoPlayer.h"
+#include "playtest/Routes.h"
+#include "progression/modify/CrystalPrice.h"
 #include "support/Rounds.h"
 #include "support/Seeds.h"
 #include "world/bees/BeeStats.h"
+#include "world/state/SingletoneBalanceSheet.h"
 
 namespace {
 
@@ -30,20 +33,36 @@ protected:
         outside.seed = GetParam();
         outside.screen.size = screens[random.Range(0, std::ssize(screens))];
         outside.language = random.Range(0, 2) == 0 ? "en" : "ru";
-        GetParam() % 2 == 1 ? Boot() : BootWith([this](GameplayStats& stats) { Enrich(stats); });
+        if (GetParam() % 2 == 1) {
+            Boot();
+        } else {
+            BootWith([this](GameplayStats& stats) { Enrich(stats); });
+            Endow();
+        }
         finger.Stepped.Subscribe([this] { AfterFrame(); });
     }
 
     void Enrich(GameplayStats& stats) {
         stats._world = random.Range(1, 5);
-        stats._honey = std::pow(10.0f, random.Range(6.0f, 10.0f));
-        stats._crystals = std::pow(10.0f, random.Range(5.0f, 8.0f));
         stats.PlayerSpeed = random.Range(1, 15);
         stats.MergeTutorialStatus = static_cast<TutorialStatus>(random.Range(0, 3));
         stats.EnchantTutorialStatus = static_cast<TutorialStatus>(random.Range(0, 3));
         for (int rarity = kRarityCount - 1; rarity >= 0; --rarity) {
             for (int i = random.Range(1, 5); i > 0; --i) stats.BeesData.push_back(MakeBeeData(RarityAt(rarity)));
         }
+    }
+
+    /// A few to a few hundred times the world's dearest prices. Amounts are floats, as the game keeps them, so far
+    /// beyond the prices every deposit and every payment would round away.
+    void Endow() {
+        float dearestCell = 0;
+        for (const Cell* cell : Routes::AllCells()) {
+            dearestCell =
+                std::max(dearestCell, SingletoneBalanceSheet::I().GetHealthForCell(cell->CurrentCellInfo.Level));
+        }
+        const auto plenty = [this] { return std::pow(10.0f, random.Range(0.5f, 2.5f)); };
+        Stats().SetHoney(plenty() * dearestCell);
+        Stats().SetCrystals(plenty() * CrystalPrice(BeeRareType::Divine));
     }
 
     /// Throws at the first fault, so that the log ends where it happened.
