@@ -1,9 +1,7 @@
 #include "play/PlayTest.h"
 #include "playtest/AutoPlayer.h"
-#include "playtest/Routes.h"
 #include "progression/tutorials/MergeTutorial.h"
 #include "world/bees/BeeStats.h"
-#include "world/state/SingletoneBalanceSheet.h"
 
 namespace {
 
@@ -13,11 +11,7 @@ class AutoPlayerTest : public PlayTest {};
 
 TEST_F(AutoPlayerTest, TakesAFullLoadHomeThoughItsHoneyWouldPayForTheNextCell) {
     BootWith([](GameplayStats& stats) { stats._world = 3; });
-    float dearestCell = 0;
-    for (const Cell* cell : Routes::AllCells()) {
-        dearestCell = std::max(dearestCell, SingletoneBalanceSheet::I().GetHealthForCell(cell->CurrentCellInfo.Level));
-    }
-    Stats().SetHoney(100 * dearestCell);
+    Stats().SetHoney(100 * DearestCell());
     int unloads = 0;
     const Subscription unloading = BeeStats::OnPlayerAndBaseCollide.Subscribe([&] { ++unloads; });
     AutoPlayer(finger).Play(60);

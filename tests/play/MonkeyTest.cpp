@@ -7,12 +7,10 @@
 #include "platform/ui/ScreenQuery.h"
 #include "play/PlayTest.h"
 #include "playtest/AutoPlayer.h"
-#include "playtest/Routes.h"
 #include "progression/modify/CrystalPrice.h"
 #include "support/Rounds.h"
 #include "support/Seeds.h"
 #include "world/bees/BeeStats.h"
-#include "world/state/SingletoneBalanceSheet.h"
 
 namespace {
 
@@ -55,13 +53,8 @@ protected:
     /// A few to a few hundred times the world's dearest prices. Amounts are floats, as the game keeps them, so far
     /// beyond the prices every deposit and every payment would round away.
     void Endow() {
-        float dearestCell = 0;
-        for (const Cell* cell : Routes::AllCells()) {
-            dearestCell =
-                std::max(dearestCell, SingletoneBalanceSheet::I().GetHealthForCell(cell->CurrentCellInfo.Level));
-        }
         const auto plenty = [this] { return std::pow(10.0f, random.Range(0.5f, 2.5f)); };
-        Stats().SetHoney(plenty() * dearestCell);
+        Stats().SetHoney(plenty() * DearestCell());
         Stats().SetCrystals(plenty() * CrystalPrice(BeeRareType::Divine));
     }
 

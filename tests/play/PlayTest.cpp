@@ -6,10 +6,12 @@
 #include "platform/storage/SaveFile.h"
 #include "platform/ui/ScreenQuery.h"
 #include "playtest/QuietNetwork.h"
+#include "playtest/Routes.h"
 #include "scenes/GameScenes.h"
 #include "world/bees/AgentMover.h"
 #include "world/bees/BeeBase.h"
 #include "world/records/Options.h"
+#include "world/state/SingletoneBalanceSheet.h"
 
 PlayTest::PlayTest() {
     outside.network = std::make_shared<QuietNetwork>();
@@ -77,6 +79,14 @@ void PlayTest::ClearWayTo(int row) {
 void PlayTest::PutPlayerAt(Vec3 position) {
     Transform& player = GameMode::I().PlayerMover->GetTransform();
     player.SetPosition({position.x, player.Position().y, position.z});
+}
+
+float PlayTest::DearestCell() {
+    float dearest = 0;
+    for (const Cell* cell : Routes::AllCells()) {
+        dearest = std::max(dearest, SingletoneBalanceSheet::I().GetHealthForCell(cell->CurrentCellInfo.Level));
+    }
+    return dearest;
 }
 
 bool PlayTest::Shows(std::string_view part) {

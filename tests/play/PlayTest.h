@@ -36,6 +36,8 @@ protected:
     /// Opens the middle of the board up to that row, in the same way, and leaves those cells empty.
     static void ClearWayTo(int row);
     static void PutPlayerAt(Vec3 position);
+    /// The honey that the dearest cell of this world's field costs.
+    static float DearestCell();
 
     /// Whether a text that holds `part` can be read now.
     static bool Shows(std::string_view part);
