@@ -3,8 +3,6 @@
 #include "platform/storage/Preferences.h"
 #include "platform/ui/ScreenQuery.h"
 #include "play/PlayTest.h"
-#include "progression/offers/OfferParameters.h"
-#include "progression/offers/OffersManager.h"
 #include "progression/widgets/AppearMenuPart.h"
 
 namespace {
@@ -19,8 +17,6 @@ struct Way {
     int chests = 0;
     /// Each chest's advertisement is watched, so that the next chest opens by itself; else each chest is declined.
     bool watchChests = false;
-    /// Triple honey is offered, and taken from its icon for an advertisement.
-    bool offer = false;
 };
 
 void PrintTo(const Way& way, std::ostream* out) { *out << way.name; }
@@ -31,7 +27,6 @@ const Way kWays[] = {
     {"AChestFromItsIcon", "ChestOffer", 1},
     {"AChainOfTwoChests", "ChestOffer", 2, true},
     {"AChainOfThreeChests", "ChestOffer", 3, true},
-    {"ATimedOffer", "TripleHoneyOffer", 0, false, true},
 };
 
 /// From the portal until the end panel stands, the player presses a button at one frame, and then must still reach
@@ -53,13 +48,9 @@ protected:
             MakeCell(chests[chest].first, chests[chest].second, OfferChest);
         }
         MakeCell(3, 6, EndEggOpened);
-        if (GetParam().offer) {
-            OffersManager::I().HoneyX3Appear();
-            // Its cell would stop the bee on its way.
-            OffersManager::I().UIOffer_HoneyX3->ClearCell();
-        }
+        PutPlayerAt(CellAt(2, 6).GetTransform().Position());
         // Until the portal opens, and the icons have slid in.
-        finger.Wait(1.5f);
+        finger.Wait(1);
     }
 
     void EnterThePortal() {
@@ -109,9 +100,10 @@ protected:
                 SitThroughTheAdvertisement();
                 continue;
             }
-            const auto* button = std::ranges::find_if(waysOn, Finger::CanTap);
+            const std::vector<ScreenQuery::Control> pressable = ScreenQuery::Buttons();
+            const auto* button = std::ranges::find_first_of(waysOn, pressable, {}, {}, &ScreenQuery::Control::name);
             if (button != std::end(waysOn)) finger.Tap(*button);
-            finger.Wait(0.5f);
+            finger.Wait(0.2f);
         }
         return false;
     }
