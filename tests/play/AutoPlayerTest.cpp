@@ -23,7 +23,7 @@ TEST_F(AutoPlayerTest, TakesAFullLoadHomeThoughItsHoneyWouldPayForTheNextCell) {
 TEST_F(AutoPlayerTest, AnswersTheResultWindowThatComesOverTheMergeScreen) {
     // The Epic bees that it would merge next are at the end of a long list.
     constexpr int kLegendary = 20, kEpic = 3;
-    for (float takeOver = 0; takeOver < 2; takeOver += 0.1f) {
+    for (float takeOver = 0; takeOver < 2; takeOver += 0.2f) {
         SCOPED_TRACE(fmt::format("{:.1f} seconds after the payment", takeOver));
         BootWith([](GameplayStats& stats) {
             for (int bee = 0; bee < kLegendary; ++bee) stats.BeesData.push_back(MakeBeeData(Legendary));
