@@ -32,9 +32,14 @@ const Way kWays[] = {
 /// From the portal until the end panel stands, the player presses a button at one frame, and then must still reach
 /// the next world with the buttons on the screen. Each world's end leads to the next one's, from the second world on,
 /// where nobody is asked for a rating any more.
-class WorldEndTest : public PlayTest, public testing::WithParamInterface<Way> {
+class WorldEndTest : public PlayTest, public testing::WithParamInterface<std::tuple<Way, int>> {
 protected:
     static constexpr int kMostFrames = 600;
+    /// The frames are shared out among that many tests, which run side by side.
+    static constexpr int kShares = 2;
+
+    static const Way& TheWay() { return std::get<0>(GetParam()); }
+    static int Share() { return std::get<1>(GetParam()); }
 
     void SetUp() override {
         BootWith([](GameplayStats& stats) { stats._world = 2; });
@@ -44,7 +49,7 @@ protected:
     void SetThePortalUp() {
         ClearWayTo(2);
         const std::pair<int, int> chests[] = {{2, 5}, {3, 5}, {3, 7}};
-        for (int chest = 0; chest < GetParam().chests; ++chest) {
+        for (int chest = 0; chest < TheWay().chests; ++chest) {
             MakeCell(chests[chest].first, chests[chest].second, OfferChest);
         }
         MakeCell(3, 6, EndEggOpened);
@@ -89,7 +94,7 @@ protected:
 
     /// With nothing but the buttons that can be pressed, as someone who wants to go on.
     bool ReachTheNextWorld(int world) {
-        const std::string_view chest = GetParam().watchChests ? "ChestWatch" : "ChestDecline";
+        const std::string_view chest = TheWay().watchChests ? "ChestWatch" : "ChestDecline";
         const std::string_view waysOn[] = {
             chest, "ShopClose", "SettingsClose", "BonusDecline", "BonusLeave", "NextWorld",
         };
@@ -122,18 +127,22 @@ TEST_P(WorldEndTest, TheNextWorldCanBeReachedWhateverIsPressedAsTheBeeVanishes) 
     ASSERT_LT(lastFrame, kMostFrames) << "The end panel never stood";
     ASSERT_TRUE(ReachTheNextWorld(2)) << "Stuck with nothing pressed, " << Whereabouts();
 
-    for (int frame = 0; frame <= lastFrame && !HasFailure(); ++frame) {
+    for (int frame = Share(); frame <= lastFrame && !HasFailure(); frame += kShares) {
         const int world = Stats().World();
         SetThePortalUp();
         EnterThePortal();
         for (int wait = 0; wait < frame; ++wait) finger.Step();
-        PressWhereItShows(GetParam().button);
+        PressWhereItShows(TheWay().button);
         EXPECT_TRUE(ReachTheNextWorld(world))
             << "Stuck after a press " << frame << " frames after the portal, " << Whereabouts();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, WorldEndTest, testing::ValuesIn(kWays),
-                         [](const testing::TestParamInfo<Way>& way) { return std::string(way.param.name); });
+std::string NameOf(const testing::TestParamInfo<std::tuple<Way, int>>& info) {
+    return fmt::format("{}_{}", std::get<0>(info.param).name,
+                       std::get<1>(info.param) == 0 ? "EvenFrames" : "OddFrames");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, WorldEndTest, testing::Combine(testing::ValuesIn(kWays), testing::Range(0, 2)), NameOf);
 
 }  // namespace
