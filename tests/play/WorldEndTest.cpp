@@ -19,6 +19,9 @@ struct Way {
     bool watchChests = false;
 };
 
+/// The frames of each way are shared out, even and odd, between two tests that run side by side.
+constexpr int kShares = 2;
+
 void PrintTo(const Way& way, std::ostream* out) { *out << way.name; }
 
 const Way kWays[] = {
@@ -35,9 +38,6 @@ const Way kWays[] = {
 class WorldEndTest : public PlayTest, public testing::WithParamInterface<std::tuple<Way, int>> {
 protected:
     static constexpr int kMostFrames = 600;
-    /// The frames are shared out among that many tests, which run side by side.
-    static constexpr int kShares = 2;
-
     static const Way& TheWay() { return std::get<0>(GetParam()); }
     static int Share() { return std::get<1>(GetParam()); }
 
@@ -143,6 +143,7 @@ std::string NameOf(const testing::TestParamInfo<std::tuple<Way, int>>& info) {
                        std::get<1>(info.param) == 0 ? "EvenFrames" : "OddFrames");
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, WorldEndTest, testing::Combine(testing::ValuesIn(kWays), testing::Range(0, 2)), NameOf);
+INSTANTIATE_TEST_SUITE_P(Ways, WorldEndTest, testing::Combine(testing::ValuesIn(kWays), testing::Range(0, kShares)),
+                         NameOf);
 
 }  // namespace
