@@ -12,6 +12,7 @@
 #include "playtest/AutoPlayer.h"
 #include "playtest/Finger.h"
 #include "world/field/Field.h"
+#include "world/state/SingletoneMain.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ void Script::Run(const std::string& line) {
 
     const std::map<std::string_view, std::function<void()>> commands{
         {"wait", [&] { finger.Wait(arguments.Take<float>()); }},
+        {"boot", [&] { Boot(); }},
         {"press", [&] { finger.Press(arguments.TakePoint()); }},
         {"drag", [&] { finger.Drag(arguments.TakePoint()); }},
         {"release", [&] { finger.Release(); }},
@@ -85,6 +87,14 @@ void Script::Run(const std::string& line) {
     if (command == commands.end()) throw std::runtime_error("there is no such command");
     command->second();
     if (!arguments.Empty()) throw std::runtime_error("there are too many arguments");
+}
+
+void Script::Boot() {
+    constexpr float kLongestBoot = 60;
+    const auto levelStands = [] { return Engine::Current().SceneIndex() == SingletoneMain::kLevelScene; };
+    if (levelStands()) throw std::runtime_error("the level has been loaded already");
+    // A scene is built at the end of a frame, so the level's objects are made and its first frame has not run.
+    if (!finger.WaitUntil(levelStands, kLongestBoot)) throw std::runtime_error("the level did not load");
 }
 
 void Script::Fly(Arguments& arguments) {

@@ -18,6 +18,7 @@ public:
 private:
     class Arguments;
 
+    void Boot();
     void Fly(Arguments& arguments);
     void Autoplay(float seconds);
     void ListButtons() const;
